@@ -1,0 +1,187 @@
+// CWnd: message routing (window procedure, map lookup, command routing and
+// notification reflection), subclassing and the thin window wrappers.
+#include "afx_internal.h"
+
+// ------------------------------------------------------------ CCmdTarget
+
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {
+  for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry && entry->pfnInvoke; ++entry) {
+      if (entry->nMessage == message && entry->nCode == code && id >= entry->nID && id <= entry->nLastID) {
+        return entry;
+      }
+    }
+  }
+  return nullptr;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
+  static const AFX_MSGMAP map = {nullptr, &entries[0]};
+  return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
+                               LRESULT* pResult) {
+  const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message, code, id);
+  if (!entry) return FALSE;
+  LRESULT scratch = 0;
+  AFX_MSGCALL call{message, wParam, lParam, pResult ? pResult : &scratch};
+  return entry->pfnInvoke(this, call);
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT id, int code) {
+  return DispatchToMap(WM_COMMAND, static_cast<UINT>(code), id, MAKEWPARAM(id, code), 0, nullptr);
+}
+
+// ------------------------------------------------------------ routing
+
+LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+  if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  afx::DispatchScope scope(hwnd, message, wParam, lParam);
+  LRESULT result = wnd->WindowProc(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // The window is gone: the object lets go of its handle.
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == wnd) app->m_pMainWnd = nullptr;
+    wnd->Detach();
+    wnd->PostNcDestroy();
+  }
+  return result;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  return result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+  return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+  const MSG* current = afx::CurrentMessage();
+  if (!current || current->hwnd != m_hWnd) return 0;
+  return DefWindowProc(current->message, current->wParam, current->lParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  if (message == WM_COMMAND) {
+    if (!OnCommand(wParam, lParam)) return FALSE;
+    *pResult = 0;
+    return TRUE;
+  }
+  if (message == WM_NOTIFY) return lParam ? OnNotify(wParam, lParam, pResult) : FALSE;
+  return DispatchToMap(message, 0, 0, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  UINT id = LOWORD(wParam);
+  UINT code = HIWORD(wParam);
+  if (code == 1 && lParam == 0) code = CN_COMMAND;  // accelerator
+  if (DispatchToMap(WM_COMMAND, code, id, wParam, lParam, nullptr)) return TRUE;
+  // Commands nobody in the window handled go on to the application.
+  if (code == CN_COMMAND) {
+    if (CWinApp* app = AfxGetApp()) return app->OnCmdMsg(id, CN_COMMAND);
+  }
+  return FALSE;
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+  // The control that sent the notification sees it first.
+  CWnd* child = FromHandlePermanent(header->hwndFrom);
+  if (child && child != this && child->OnChildNotify(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
+  return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  if (message != WM_NOTIFY || !lParam) return FALSE;
+  const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+  return DispatchToMap(WM_REFLECT_BASE + WM_NOTIFY, header->code, 0, wParam, lParam, pResult);
+}
+
+// ------------------------------------------------------------ lifetime
+
+CWnd::~CWnd() {
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+  if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+    if (::IsWindow(m_hWnd))
+      UnsubclassWindow();
+    else
+      Detach();
+  }
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+  if (!Attach(hWnd)) return FALSE;
+  // The object sets itself up while the window still has its own procedure.
+  PreSubclassWindow();
+  WNDPROC previous = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+  if (!previous) {
+    Detach();
+    return FALSE;
+  }
+  if (previous != &AfxWndProc) m_pfnSuper = previous;
+  return TRUE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+  if (m_hWnd && m_pfnSuper &&
+      ::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc)) {
+    ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+  }
+  return Detach();
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  CDataExchange exchange(this, saveAndValidate);
+  DoDataExchange(&exchange);
+  return !exchange.m_bFailed;
+}
+
+// ------------------------------------------------------------ default handlers
+
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnDestroy() { Default(); }
+
+// ------------------------------------------------------------ wrappers
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return ::SendMessageW(m_hWnd, message, wParam, lParam);
+}
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return ::PostMessageW(m_hWnd, message, wParam, lParam);
+}
+void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
+void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
+void CWnd::ScreenToClient(LPPOINT point) const { ::ScreenToClient(m_hWnd, point); }
+void CWnd::ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point); }
+CMenu* CWnd::GetSystemMenu(BOOL revert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert)); }
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+  return reinterpret_cast<HICON>(
+      ::SendMessageW(m_hWnd, WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+int CWnd::GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
+CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+void CWnd::SetRedraw(BOOL redraw) { ::SendMessageW(m_hWnd, WM_SETREDRAW, redraw, 0); }
+BOOL CWnd::ShowWindow(int cmdShow) { return ::ShowWindow(m_hWnd, cmdShow); }
+BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
+BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
+DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)); }

@@ -1,0 +1,94 @@
+// Header geometry.
+#include "controls/header/header_layout.h"
+
+#include <cstdlib>
+
+namespace rt::header {
+
+namespace {
+
+// Padding added to the font height: the raised edge and text margins of the
+// classic look, the taller gradient items of the themed look.
+constexpr int kClassicPadding = 5;
+constexpr int kThemedPadding = 8;
+
+}  // namespace
+
+int ContentMargin() { return 3 * GetSystemMetrics(SM_CXEDGE); }
+
+RECT ItemRect(const HeaderState& state, int index, int height) {
+  RECT rect{};
+  int left = 0;
+  for (int item : state.order) {
+    const int width = state.items[item].width;
+    if (item == index) {
+      SetRect(&rect, left, 0, left + width, height);
+      return rect;
+    }
+    left += width;
+  }
+  return rect;
+}
+
+int ItemsRight(const HeaderState& state) {
+  int right = 0;
+  for (int item : state.order) right += state.items[item].width;
+  return right;
+}
+
+int OrderAtX(const HeaderState& state, int x) {
+  const int count = static_cast<int>(state.order.size());
+  if (count == 0) return -1;
+  int left = 0;
+  for (int position = 0; position < count; ++position) {
+    left += state.items[state.order[position]].width;
+    if (x < left) return position;
+  }
+  return count - 1;
+}
+
+HitResult HitTest(const HeaderState& state, POINT pt, const RECT& client) {
+  HitResult result;
+  UINT outside = 0;
+  if (pt.x < client.left) outside |= HHT_TOLEFT;
+  if (pt.x >= client.right) outside |= HHT_TORIGHT;
+  if (pt.y < client.top) outside |= HHT_ABOVE;
+  if (pt.y >= client.bottom) outside |= HHT_BELOW;
+  if (outside) {
+    result.flags = outside;
+    return result;
+  }
+
+  // Dividers first: the grip zones reach into both neighbours.
+  int bestDistance = kDividerGrip + 1;
+  int left = 0;
+  for (int item : state.order) {
+    const int right = left + state.items[item].width;
+    const int distance = std::abs(pt.x - right);
+    if (pt.x >= right - kDividerGrip && pt.x < right + kDividerGrip && distance < bestDistance) {
+      bestDistance = distance;
+      result.item = item;
+      result.flags = HHT_ONDIVIDER;
+    }
+    left = right;
+  }
+  if (result.item >= 0) return result;
+
+  left = 0;
+  for (int item : state.order) {
+    const int right = left + state.items[item].width;
+    if (pt.x >= left && pt.x < right) {
+      result.item = item;
+      result.flags = HHT_ONHEADER;
+      return result;
+    }
+    left = right;
+  }
+  return result;  // right of the last item: HHT_NOWHERE, -1
+}
+
+int HeaderHeight(int fontHeight, bool themed) {
+  return fontHeight + (themed ? kThemedPadding : kClassicPadding);
+}
+
+}  // namespace rt::header

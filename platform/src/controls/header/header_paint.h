@@ -1,0 +1,19 @@
+// Painting of a header: its items left to right in display order, the
+// empty area right of the last item, and during a drag the dragged item
+// under the pointer with a marker where it would drop.
+//
+// Two looks: classic (3-D face with raised edges) when visual styles are
+// off, themed (light gradient items, hot and pressed blues, a sort chevron
+// on the top edge) when they are on.
+//
+// Not drawn: HDF_IMAGE (image lists), HDF_OWNERDRAW, check boxes, filters.
+#pragma once
+
+#include "controls/header/header_state.h"
+
+namespace rt::header {
+
+// Paints the whole control into `dc`, whose origin is the client origin.
+void Paint(const HeaderState& state, HDC dc, const RECT& client);
+
+}  // namespace rt::header

@@ -1,0 +1,23 @@
+// Rows: the LVM_* item messages (insert, delete, attributes, texts, state
+// queries, navigation).
+#pragma once
+
+#include "listview_state.h"
+
+namespace rt::listview {
+
+LRESULT InsertItem(ListViewState& s, const LVITEMW* item);
+LRESULT SetItem(ListViewState& s, const LVITEMW* item);
+LRESULT GetItem(ListViewState& s, LVITEMW* item);
+LRESULT SetItemText(ListViewState& s, int row, const LVITEMW* item);
+LRESULT GetItemText(ListViewState& s, int row, LVITEMW* item);
+LRESULT DeleteItem(ListViewState& s, int row);
+LRESULT DeleteAllItems(ListViewState& s);
+LRESULT GetItemState(ListViewState& s, int row, UINT mask);
+LRESULT GetNextItem(ListViewState& s, int start, UINT flags);
+LRESULT GetSelectedCount(ListViewState& s);
+
+// The text of one cell (empty for a missing cell).
+const std::u16string& CellText(const ListViewState& s, int row, int column);
+
+}  // namespace rt::listview

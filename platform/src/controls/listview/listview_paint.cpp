@@ -1,0 +1,257 @@
+#include "listview_paint.h"
+
+#include <algorithm>
+
+#include "listview_items.h"
+#include "listview_layout.h"
+#include "theme/theme.h"
+
+namespace rt::listview {
+namespace {
+
+constexpr int kLabelInset = 2;     // text inset inside a cell
+constexpr int kCheckBoxSize = 13;  // glyph inside the 16x16 state image
+
+struct Colors {
+  COLORREF top, bottom, border;
+};
+// Explorer look (hot, selected, selected without focus).
+constexpr Colors kHot{RGB(0xFA, 0xFB, 0xFD), RGB(0xEB, 0xF3, 0xFD), RGB(0xB8, 0xD6, 0xFB)};
+constexpr Colors kSelected{RGB(0xDC, 0xEB, 0xFC), RGB(0xC1, 0xDB, 0xFC), RGB(0x7D, 0xA2, 0xCE)};
+constexpr Colors kSelectedHot{RGB(0xD0, 0xE5, 0xFC), RGB(0xB4, 0xD4, 0xFB), RGB(0x7D, 0xA2, 0xCE)};
+constexpr Colors kSelectedUnfocused{RGB(0xF8, 0xF8, 0xF8), RGB(0xE5, 0xE5, 0xE5), RGB(0xD9, 0xD9, 0xD9)};
+constexpr COLORREF kGroupText = RGB(30, 57, 145);
+constexpr COLORREF kGroupLine = RGB(0xE2, 0xE9, 0xF2);
+
+void FillSolid(HDC dc, const RECT& r, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+void FrameSolid(HDC dc, const RECT& r, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  FrameRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+void FillGradient(HDC dc, const RECT& r, const Colors& c) {
+  TRIVERTEX v[2] = {};
+  v[0].x = r.left;
+  v[0].y = r.top;
+  v[0].Red = static_cast<COLOR16>((c.top & 0xFF) << 8);
+  v[0].Green = static_cast<COLOR16>(((c.top >> 8) & 0xFF) << 8);
+  v[0].Blue = static_cast<COLOR16>(((c.top >> 16) & 0xFF) << 8);
+  v[1].x = r.right;
+  v[1].y = r.bottom;
+  v[1].Red = static_cast<COLOR16>((c.bottom & 0xFF) << 8);
+  v[1].Green = static_cast<COLOR16>(((c.bottom >> 8) & 0xFF) << 8);
+  v[1].Blue = static_cast<COLOR16>(((c.bottom >> 16) & 0xFF) << 8);
+  GRADIENT_RECT mesh{0, 1};
+  GradientFill(dc, v, 2, &mesh, 1, GRADIENT_FILL_RECT_V);
+  FrameSolid(dc, r, c.border);
+}
+
+void DrawCheckBox(HDC dc, const RECT& stateImage, bool checked, bool themed) {
+  int left = stateImage.left + (stateImage.right - stateImage.left - kCheckBoxSize) / 2;
+  int top = stateImage.top + (stateImage.bottom - stateImage.top - kCheckBoxSize) / 2;
+  RECT box{left, top, left + kCheckBoxSize, top + kCheckBoxSize};
+  if (themed) {
+    FillSolid(dc, box, GetSysColor(COLOR_WINDOW));
+    FrameSolid(dc, box, RGB(0x8E, 0x8F, 0x8F));
+  } else {
+    RECT edge = box;
+    DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT | BF_MIDDLE);
+    FillSolid(dc, RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, GetSysColor(COLOR_WINDOW));
+  }
+  if (!checked) return;
+  // A check mark: three short diagonal strokes, 3 px thick.
+  HPEN pen = CreatePen(PS_SOLID, 1, themed ? RGB(0x21, 0x21, 0x21) : GetSysColor(COLOR_WINDOWTEXT));
+  HGDIOBJ old = SelectObject(dc, pen);
+  for (int d = 0; d < 3; ++d) {
+    MoveToEx(dc, box.left + 3, box.top + 5 + d, nullptr);
+    LineTo(dc, box.left + 5, box.top + 7 + d);
+    LineTo(dc, box.left + 10, box.top + 2 + d);
+  }
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+UINT JustifyFlags(int fmt, int column) {
+  if (column == 0) return DT_LEFT;  // the first column is always left-aligned
+  switch (fmt & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT: return DT_RIGHT;
+    case LVCFMT_CENTER: return DT_CENTER;
+    default: return DT_LEFT;
+  }
+}
+
+// Per-paint context shared by the rows.
+struct PaintContext {
+  HDC dc;
+  RECT paint;
+  bool explorer;
+  bool showSelection;  // focused, or LVS_SHOWSELALWAYS
+  bool fullRow;
+};
+
+// The area a selected or hot row is highlighted in: the whole row with
+// full-row select, else column 0's label up to its text width.
+RECT HighlightRect(ListViewState& s, PaintContext& pc, int item) {
+  RECT r{};
+  if (pc.fullRow) {
+    GetItemRect(s, item, LVIR_BOUNDS, &r);
+    return r;
+  }
+  GetItemRect(s, item, LVIR_LABEL, &r);
+  const std::u16string& text = CellText(s, item, 0);
+  SIZE size{};
+  if (!text.empty()) GetTextExtentPoint32W(pc.dc, text.c_str(), static_cast<int>(text.size()), &size);
+  r.right = std::min(static_cast<int>(r.right), static_cast<int>(r.left + size.cx + 2 * kLabelInset + 2));
+  return r;
+}
+
+void PaintRow(ListViewState& s, PaintContext& pc, int item) {
+  const Row& row = s.rows[item];
+  RECT bounds{};
+  GetItemRect(s, item, LVIR_BOUNDS, &bounds);
+  bool selected = (row.state & LVIS_SELECTED) && pc.showSelection;
+  bool hot = pc.explorer && item == s.hotItem;
+  RECT highlight = HighlightRect(s, pc, item);
+  COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  COLORREF highlightText = text;
+  if (pc.explorer) {
+    if (selected)
+      FillGradient(pc.dc, highlight, !s.focused ? kSelectedUnfocused : hot ? kSelectedHot : kSelected);
+    else if (hot)
+      FillGradient(pc.dc, highlight, kHot);
+  } else if (selected) {
+    if (s.focused) {
+      FillSolid(pc.dc, highlight, GetSysColor(COLOR_HIGHLIGHT));
+      highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else {
+      FillSolid(pc.dc, highlight, GetSysColor(COLOR_3DFACE));
+    }
+  }
+
+  const Layout& l = s.layout;
+  for (int column : l.columnOrder) {
+    int left = 0, right = 0;
+    ColumnSpan(s, column, &left, &right);
+    RECT whole{ContentToClientX(s, left), bounds.top, ContentToClientX(s, right), bounds.bottom};
+    RECT cell = whole;  // the text area: column 0's label follows the state image
+    if (column == 0) cell.left = std::min(cell.right, cell.left + l.stateImageWidth);
+    if (whole.right <= pc.paint.left || whole.left >= pc.paint.right || whole.right <= whole.left) continue;
+    SaveDC(pc.dc);
+    IntersectClipRect(pc.dc, whole.left, whole.top, whole.right, whole.bottom);
+    if (column == 0 && l.stateImageWidth) {
+      RECT image{whole.left, bounds.top + (bounds.bottom - bounds.top - l.stateImageWidth) / 2,
+                 whole.left + l.stateImageWidth, 0};
+      image.bottom = image.top + l.stateImageWidth;
+      UINT index = (row.state & LVIS_STATEIMAGEMASK) >> 12;
+      if (index) DrawCheckBox(pc.dc, image, index == 2, rt::theme::VisualStylesActive());
+    }
+    const std::u16string& value = CellText(s, item, column);
+    if (!value.empty()) {
+      bool inHighlight = selected && (pc.fullRow || column == 0);
+      SetTextColor(pc.dc, inHighlight ? highlightText : text);
+      RECT textRect{cell.left + kLabelInset, cell.top, cell.right - kLabelInset, cell.bottom};
+      DrawTextW(pc.dc, value.c_str(), static_cast<int>(value.size()), &textRect,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                    JustifyFlags(s.columns[column].fmt, column));
+    }
+    RestoreDC(pc.dc, -1);
+  }
+  if (s.focused && s.keyboardCues && item == s.focusedItem) {
+    RECT focus = pc.fullRow ? bounds : highlight;
+    DrawFocusRect(pc.dc, &focus);
+  }
+}
+
+void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
+  const Group* group = nullptr;
+  for (const Group& g : s.groups)
+    if (g.id == d.groupId) group = &g;
+  if (!group) return;
+  const std::u16string& text = d.kind == DisplayLine::Kind::GroupHeader ? group->header : group->footer;
+  RECT band{pc.paint.left, ContentToClientY(s, d.top), s.layout.client.right, ContentToClientY(s, d.top + d.height)};
+  band.left = s.layout.client.left;
+  RECT textRect{band.left + 10, band.top, band.right - 10, band.bottom};
+  SetTextColor(pc.dc, kGroupText);
+  UINT align = DT_LEFT;
+  if (group->align & (d.kind == DisplayLine::Kind::GroupHeader ? LVGA_HEADER_CENTER : LVGA_FOOTER_CENTER)) align = DT_CENTER;
+  if (group->align & (d.kind == DisplayLine::Kind::GroupHeader ? LVGA_HEADER_RIGHT : LVGA_FOOTER_RIGHT)) align = DT_RIGHT;
+  RECT measured = textRect;
+  DrawTextW(pc.dc, text.c_str(), static_cast<int>(text.size()), &measured,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_CALCRECT);
+  DrawTextW(pc.dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | align);
+  if (d.kind == DisplayLine::Kind::GroupHeader && align == DT_LEFT) {
+    int y = (band.top + band.bottom) / 2;
+    RECT line{measured.right + 8, y, band.right - 10, y + 1};
+    if (line.right > line.left) FillSolid(pc.dc, line, kGroupLine);
+  }
+}
+
+void PaintGridLines(ListViewState& s, PaintContext& pc) {
+  const Layout& l = s.layout;
+  COLORREF color = GetSysColor(COLOR_3DFACE);
+  int bottom = l.client.bottom;
+  for (int column : l.columnOrder) {
+    int x = ContentToClientX(s, l.columnLeft[column] + s.columns[column].width) - 1;
+    if (x >= pc.paint.left && x < pc.paint.right) FillSolid(pc.dc, RECT{x, l.bodyTop, x + 1, bottom}, color);
+  }
+  // Horizontal lines under every row, continued with the row pitch below
+  // the last row, as the platform draws them.
+  int right = std::max(ContentToClientX(s, l.contentWidth), static_cast<int>(l.client.right));
+  int pitch = std::max(1, l.rowHeight);
+  int start = ContentToClientY(s, 0) + pitch - 1;
+  int first = std::max(0, (static_cast<int>(pc.paint.top) - start) / pitch);
+  for (int y = start + first * pitch; y < pc.paint.bottom && y < bottom; y += pitch)
+    if (y >= l.bodyTop) FillSolid(pc.dc, RECT{l.client.left, y, right, y + 1}, color);
+}
+
+}  // namespace
+
+LRESULT OnEraseBackground(ListViewState& s, HDC dc) {
+  RECT client{};
+  GetClientRect(s.hwnd, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  return 1;
+}
+
+LRESULT OnPaint(ListViewState& s, HDC given) {
+  // Layout first: it may change the scroll bars and so the client area.
+  EnsureLayout(s);
+  PAINTSTRUCT ps{};
+  HDC dc = given ? given : BeginPaint(s.hwnd, &ps);
+  if (!dc) return 0;
+  if (given) GetClientRect(s.hwnd, &ps.rcPaint);
+  if (s.redraw) {
+    PaintContext pc{dc, ps.rcPaint, rt::theme::HasExplorerTheme(s.hwnd),
+                    s.focused || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0,
+                    (s.exStyle & LVS_EX_FULLROWSELECT) != 0};
+    FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_WINDOW));
+    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    SaveDC(dc);
+    IntersectClipRect(dc, s.layout.client.left, s.layout.bodyTop, s.layout.client.right, s.layout.client.bottom);
+    int first = 0, last = 0;
+    VisibleLines(s, std::max(static_cast<int>(ps.rcPaint.top), s.layout.bodyTop), ps.rcPaint.bottom, &first, &last);
+    for (int i = first; i < last; ++i) {
+      const DisplayLine& d = s.layout.lines[i];
+      if (d.kind == DisplayLine::Kind::Row)
+        PaintRow(s, pc, d.item);
+      else
+        PaintGroupBand(s, pc, d);
+    }
+    if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc);
+    RestoreDC(dc, -1);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
+  }
+  if (!given) EndPaint(s.hwnd, &ps);
+  return 0;
+}
+
+}  // namespace rt::listview

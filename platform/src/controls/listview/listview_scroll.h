@@ -1,0 +1,26 @@
+// Scrolling of the report body: the window's own scroll bars, the scroll
+// messages, the mouse wheel, LVM_SCROLL and LVM_ENSUREVISIBLE.
+//
+// Positions: horizontal in pixels (GetScrollPos(SB_HORZ) = ListViewState::
+// scrollX); vertical in rows without group view (as the platform reports
+// them) and in pixels with it. ListViewState::scrollY is always pixels.
+#pragma once
+
+#include "listview_state.h"
+
+namespace rt::listview {
+
+// Layout: shows/hides the bars the content needs and sets their ranges.
+void UpdateScrollBars(ListViewState& s);
+// Layout: keeps the scroll offsets inside the content.
+void ClampScroll(ListViewState& s);
+// Moves the view to (x, y) content pixels (clamped) and repaints.
+void ScrollTo(ListViewState& s, int x, int y);
+
+LRESULT OnVScroll(ListViewState& s, int code);
+LRESULT OnHScroll(ListViewState& s, int code);
+LRESULT OnMouseWheel(ListViewState& s, int delta);
+LRESULT ScrollByPixels(ListViewState& s, int dx, int dy);  // LVM_SCROLL
+LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk);
+
+}  // namespace rt::listview

@@ -1,0 +1,136 @@
+// Instance state of one list-view control ("SysListView32", report view).
+//
+// Index spaces, named so they are never mixed up:
+//   item index    - position of a row in `rows` (what LVM_* messages call
+//                   iItem). Rows move up when an earlier row is deleted.
+//   display line  - position in Layout::lines, the top-to-bottom order in
+//                   which rows (and, with group view, group headers and
+//                   footers) are shown. Converted from/to item indexes only
+//                   through Layout::lineOfItem and DisplayLine::item.
+//   column index  - position in `columns` (= sub-item index, iSubItem);
+//                   fixed for a column's lifetime.
+//   column order  - the left-to-right position of a column in the header;
+//                   Layout::columnOrder maps order -> column index.
+//   group id      - the caller's name of a group (LVGROUP::iGroupId).
+//   group position- position in `groups` (insert order, LVM_SORTGROUPS).
+//
+// Everything is owned by ListViewState, which the window owns: created on
+// WM_NCCREATE, freed on WM_NCDESTROY. -1 means "none" for every index.
+#pragma once
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace rt::listview {
+
+// A column as the caller described it. The header holds the visible copy
+// (width, order); the width here follows the header's notifications.
+struct Column {
+  std::u16string text;
+  int fmt = LVCFMT_LEFT;  // LVCFMT_* as set by the caller
+  int width = 0;          // pixels
+  int subItem = 0;        // iSubItem given at insertion (reported back)
+  int image = 0;          // iImage (no image lists drawn yet)
+};
+
+// One row. Cell texts are indexed by column index; missing entries are
+// empty texts (so a column inserted later needs no per-row work).
+struct Row {
+  std::vector<std::u16string> texts;
+  LPARAM param = 0;
+  UINT state = 0;           // LVIS_* incl. the state image in LVIS_STATEIMAGEMASK
+  int image = 0;            // iImage
+  int indent = 0;           // iIndent
+  int groupId = I_GROUPIDCALLBACK;  // -1 until the caller assigns a group
+};
+
+// A group as the caller described it. Not shown yet; kept so that group
+// view can be switched on and the group messages answered.
+struct Group {
+  int id = 0;
+  std::u16string header, footer, subtitle, task;
+  UINT state = LVGS_NORMAL;
+  UINT align = LVGA_HEADER_LEFT;
+};
+
+// One horizontal band of the report body.
+struct DisplayLine {
+  enum class Kind { Row, GroupHeader, GroupFooter };
+  Kind kind = Kind::Row;
+  int item = -1;     // item index for Kind::Row, else -1
+  int groupId = -1;  // the group the line belongs to, -1 without group view
+  int top = 0;       // content coordinates (0 = top of the first line)
+  int height = 0;
+};
+
+// Results of the layout pass; valid while `dirty` is false. Computed only by
+// EnsureLayout (listview_layout.cpp) from the state, the font and the header.
+struct Layout {
+  bool dirty = true;
+  RECT client{};          // client rect at the time of the layout
+  int headerHeight = 0;   // 0 with LVS_NOCOLUMNHEADER
+  int bodyTop = 0;        // client y of content y = 0 (header + grid gap)
+  int rowHeight = 0;
+  int fontHeight = 0;
+  int stateImageWidth = 0;  // 16 with check boxes, else 0
+  int contentWidth = 0;     // sum of the column widths
+  int contentHeight = 0;    // sum of the line heights
+  std::vector<int> columnOrder;  // column order -> column index
+  std::vector<int> columnLeft;   // column index -> content x of its left edge
+  std::vector<DisplayLine> lines;
+  std::vector<int> lineOfItem;   // item index -> display line, -1 when not shown
+  RECT headerPlaced{};           // where PlaceHeader last put the header
+};
+
+// What the mouse is doing inside the control.
+enum class Interaction {
+  Idle,
+  LeftPressing,   // left button down on the body, waiting for release
+  RightPressing,  // right button down on the body, waiting for release
+};
+
+struct ListViewState {
+  HWND hwnd = nullptr;
+  HWND header = nullptr;        // the header child, id 0
+  HWND notifyWindow = nullptr;  // parent at creation; CCM_SETNOTIFYWINDOW
+  DWORD exStyle = 0;            // LVS_EX_* exactly as set
+  HFONT font = nullptr;         // WM_SETFONT; null = DEFAULT_GUI_FONT
+  bool redraw = true;           // WM_SETREDRAW
+  bool focused = false;         // the control has the keyboard focus
+  bool keyboardCues = false;    // focus rectangles shown (keyboard used)
+  bool groupView = false;       // LVM_ENABLEGROUPVIEW
+
+  std::vector<Column> columns;
+  std::vector<Row> rows;
+  std::vector<Group> groups;
+
+  int focusedItem = -1;     // row with LVIS_FOCUSED, -1 none
+  int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
+  int hotItem = -1;         // row under the mouse (Explorer hot tracking)
+
+  int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
+  int scrollY = 0;  // vertical offset in content pixels
+  int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into rows
+
+  Interaction interaction = Interaction::Idle;
+  int pressedItem = -1;  // row hit when the button went down
+  POINT pressPoint{};    // client point of the press
+
+  Layout layout;
+};
+
+inline bool IsItem(const ListViewState& s, int item) {
+  return item >= 0 && item < static_cast<int>(s.rows.size());
+}
+inline bool IsColumn(const ListViewState& s, int column) {
+  return column >= 0 && column < static_cast<int>(s.columns.size());
+}
+inline int ItemCount(const ListViewState& s) { return static_cast<int>(s.rows.size()); }
+inline int ColumnCount(const ListViewState& s) { return static_cast<int>(s.columns.size()); }
+
+// The state of a list-view window, or null (not a list-view, or destroyed).
+ListViewState* StateOf(HWND hwnd);
+
+}  // namespace rt::listview

@@ -1,0 +1,29 @@
+#include "listview_text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace rt::listview {
+
+std::u16string TextFromCaller(LPCWSTR text) {
+  if (!text || text == LPSTR_TEXTCALLBACKW) return std::u16string();
+  return std::u16string(text);
+}
+
+int CopyTextToCaller(const std::u16string& text, LPWSTR buffer, int capacity) {
+  if (!buffer || buffer == LPSTR_TEXTCALLBACKW || capacity < 1) return 0;
+  int count = std::min(static_cast<int>(text.size()), capacity - 1);
+  std::copy(text.begin(), text.begin() + count, buffer);
+  buffer[count] = 0;
+  return count;
+}
+
+int TextWidth(HDC dc, const std::u16string& text) {
+  if (text.empty()) return 0;
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+}  // namespace rt::listview

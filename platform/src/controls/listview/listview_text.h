@@ -1,0 +1,21 @@
+// Text exchange with callers: texts arrive as (possibly null) UTF-16
+// pointers and leave through caller buffers of a given capacity.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace rt::listview {
+
+// The caller's text; null and LPSTR_TEXTCALLBACKW (no callbacks are made)
+// give the empty text.
+std::u16string TextFromCaller(LPCWSTR text);
+// Copies at most capacity-1 units and a terminating zero; returns the units
+// copied (without the zero). Nothing is written for a null buffer or a
+// capacity below 1.
+int CopyTextToCaller(const std::u16string& text, LPWSTR buffer, int capacity);
+// Width of a single-line text in the DC's font.
+int TextWidth(HDC dc, const std::u16string& text);
+
+}  // namespace rt::listview

@@ -1,0 +1,75 @@
+// The modal loop of a dialog box.
+#include <windows.h>
+
+#include "dialog/dialog_info.h"
+#include "dialog/dialog_internal.h"
+#include "window/window.h"
+
+namespace rt::dialog {
+namespace {
+
+bool HasEnded(HWND dialog) {
+  Window* window = FindWindowRecord(dialog);
+  return !window || window->dialogEnded;
+}
+
+void ShowDialog(HWND dialog) {
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  UpdateWindow(dialog);
+}
+
+}  // namespace
+
+INT_PTR RunModalLoop(HWND dialog, HWND owner) {
+  Window* window = FindWindowRecord(dialog);
+  if (!window) return -1;
+  DialogInfo& info = DialogInfoFor(dialog);
+  if (owner && IsWindow(owner) && IsWindowEnabled(owner) && !window->dialogEnded) {
+    EnableWindow(owner, FALSE);
+    info.disabledOwner = owner;
+  }
+  DWORD style = static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE));
+  bool shown = (style & WS_VISIBLE) != 0;
+  if (!shown && info.visibleInTemplate && !window->dialogEnded) {
+    ShowDialog(dialog);
+    shown = true;
+  }
+
+  while (!HasEnded(dialog)) {
+    MSG msg{};
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      // The queue ran empty: a dialog without WS_VISIBLE appears now, and
+      // the owner hears that the dialog is idle.
+      if (!shown) {
+        ShowDialog(dialog);
+        shown = true;
+        continue;
+      }
+      if (owner && !(style & DS_NOIDLEMSG))
+        SendMessageW(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+      if (HasEnded(dialog)) break;
+    }
+    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop must see it too
+      break;
+    }
+    if (got == -1) break;
+    if (!IsDialogMessageW(dialog, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  window = FindWindowRecord(dialog);
+  INT_PTR result = window ? window->dialogResult : -1;
+  DialogInfo* remaining = FindDialogInfo(dialog);
+  HWND disabled = remaining ? remaining->disabledOwner : nullptr;
+  if (disabled && IsWindow(disabled)) EnableWindow(disabled, TRUE);
+  if (remaining) remaining->disabledOwner = nullptr;
+  if (owner && IsWindow(owner) && GetActiveWindow() != owner && IsWindowVisible(owner)) SetActiveWindow(owner);
+  if (IsWindow(dialog)) DestroyWindow(dialog);
+  return result;
+}
+
+}  // namespace rt::dialog

@@ -1,0 +1,16 @@
+// Bitmap storage shared by the DC, blit and icon code.
+#pragma once
+
+#include "gdi/objects.h"
+
+namespace rt::gdi {
+
+// A DIB's surface from its bits (before the pixels are read or drawn on).
+void PullDibBits(BitmapObject* bitmap);
+// The surface back into the DIB's bits (after drawing on it).
+void PushDibBits(BitmapObject* bitmap);
+
+// A new bitmap object of the given size; `bitsPixel` is what it reports.
+std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPixel);
+
+}  // namespace rt::gdi

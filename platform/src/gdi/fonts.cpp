@@ -1,0 +1,256 @@
+// Fonts: face mapping, sizes, metrics and the text calls that only read
+// them (GetTextMetricsW, GetTextExtentPoint32W).
+#include "gdi/fonts.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "gdi/dc.h"
+
+namespace rt::gdi {
+namespace {
+
+std::u16string FaceOf(const LOGFONTW& lf) {
+  std::u16string face;
+  for (int i = 0; i < LF_FACESIZE && lf.lfFaceName[i]; ++i) {
+    char16_t c = lf.lfFaceName[i];
+    face.push_back(c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c);
+  }
+  return face;
+}
+
+// The host family standing in for a requested face.
+const char* HostFamily(const LOGFONTW& lf) {
+  std::u16string face = FaceOf(lf);
+  if (face == u"courier new" || face == u"courier" || face == u"fixedsys" || face == u"terminal" ||
+      face == u"lucida console" || face == u"consolas" || (face.empty() && (lf.lfPitchAndFamily & 3) == 1))
+    return "Liberation Mono";
+  if (face == u"times new roman" || face == u"times" || face == u"ms serif") return "Liberation Serif";
+  return "Liberation Sans";
+}
+
+cairo_font_options_t* TextOptions() {
+  static cairo_font_options_t* options = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_FULL);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
+    return o;
+  }();
+  return options;
+}
+
+// Ascent + descent of a family per pixel of em height, measured once at a
+// large size so that rounding does not distort it.
+double CellPerEm(const char* family) {
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, family);
+  pango_font_description_set_absolute_size(d, 1000.0 * PANGO_SCALE);
+  PangoFontMetrics* m = pango_context_get_metrics(MeasureContext(), d, nullptr);
+  double cell = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / double(PANGO_SCALE) / 1000.0;
+  pango_font_metrics_unref(m);
+  pango_font_description_free(d);
+  return cell > 0.5 ? cell : 1.15;
+}
+
+int CeilPixels(int pangoUnits) { return (pangoUnits + PANGO_SCALE - 1) / PANGO_SCALE; }
+
+void MeasureFont(FontObject* font) {
+  PangoFontMetrics* m = pango_context_get_metrics(MeasureContext(), font->description, nullptr);
+  font->metrics.ascent = CeilPixels(pango_font_metrics_get_ascent(m));
+  font->metrics.descent = CeilPixels(pango_font_metrics_get_descent(m));
+  font->metrics.aveCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(m));
+  pango_font_metrics_unref(m);
+  // The widest of the common characters stands in for the widest glyph.
+  PangoLayout* layout = MakeLayout(font, "W");
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  font->metrics.maxCharWidth = w;
+  g_object_unref(layout);
+}
+
+}  // namespace
+
+std::unique_ptr<FontObject> MakeFont(const LOGFONTW& lf) {
+  auto font = std::make_unique<FontObject>();
+  font->logFont = lf;
+  const char* family = HostFamily(lf);
+  double em;
+  if (lf.lfHeight < 0) {
+    em = -double(lf.lfHeight);
+  } else if (lf.lfHeight > 0) {
+    em = std::round(lf.lfHeight / CellPerEm(family));  // a cell height: the em is the cell less its leading
+  } else {
+    em = 11.0;  // the default: 8 points at 96 DPI
+  }
+  if (em < 1) em = 1;
+  font->metrics.emHeight = int(em);
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, family);
+  pango_font_description_set_absolute_size(d, em * PANGO_SCALE);
+  int weight = lf.lfWeight == 0 ? FW_NORMAL : int(lf.lfWeight);
+  pango_font_description_set_weight(d, PangoWeight(std::min(1000, std::max(100, weight))));
+  pango_font_description_set_style(d, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  font->description = d;
+  MeasureFont(font.get());
+  return font;
+}
+
+FontObject* DefaultFont() { return FindFont(GetStockObject(SYSTEM_FONT)); }
+
+PangoContext* MeasureContext() {
+  static PangoContext* context = [] {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_font_options(c, TextOptions());
+    pango_cairo_context_set_resolution(c, 96.0);
+    return c;
+  }();
+  return context;
+}
+
+PangoLayout* MakeLayout(FontObject* font, const std::string& utf8) {
+  PangoLayout* layout = pango_layout_new(MeasureContext());
+  if (font) {
+    pango_layout_set_font_description(layout, font->description);
+    if (font->logFont.lfUnderline || font->logFont.lfStrikeOut) {
+      PangoAttrList* attrs = pango_attr_list_new();
+      if (font->logFont.lfUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+      if (font->logFont.lfStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+      pango_layout_set_attributes(layout, attrs);
+      pango_attr_list_unref(attrs);
+    }
+  }
+  pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+  return layout;
+}
+
+void ApplyTextOptions(cairo_t* cr) { cairo_set_font_options(cr, TextOptions()); }
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(char(c));
+  } else if (c < 0x800) {
+    out.push_back(char(0xC0 | (c >> 6)));
+    out.push_back(char(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(char(0xE0 | (c >> 12)));
+    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(char(0xF0 | (c >> 18)));
+    out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (c & 0x3F)));
+  }
+}
+
+std::string ToUtf8(const WCHAR* text, int count) {
+  std::string out;
+  if (!text) return out;
+  for (int i = 0; i < count; ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;  // a lone surrogate
+    } else if (c == 0) {
+      c = 0xFFFD;  // pango stops at NUL; counted strings may contain one
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+int TextLength(const WCHAR* text, int count) {
+  if (!text) return 0;
+  if (count >= 0) return count;
+  int n = 0;
+  while (text[n]) ++n;
+  return n;
+}
+
+}  // namespace rt::gdi
+
+using namespace rt::gdi;
+
+extern "C" {
+
+HFONT WINAPI CreateFontIndirectW(const LOGFONTW* font) {
+  if (!font) return nullptr;
+  return reinterpret_cast<HFONT>(AddObject(MakeFont(*font)));
+}
+
+HFONT WINAPI CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                         DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                         DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName) {
+  LOGFONTW lf{};
+  lf.lfHeight = height;
+  lf.lfWidth = width;
+  lf.lfEscapement = escapement;
+  lf.lfOrientation = orientation;
+  lf.lfWeight = weight;
+  lf.lfItalic = BYTE(italic ? 1 : 0);
+  lf.lfUnderline = BYTE(underline ? 1 : 0);
+  lf.lfStrikeOut = BYTE(strikeOut ? 1 : 0);
+  lf.lfCharSet = BYTE(charSet);
+  lf.lfOutPrecision = BYTE(outPrecision);
+  lf.lfClipPrecision = BYTE(clipPrecision);
+  lf.lfQuality = BYTE(quality);
+  lf.lfPitchAndFamily = BYTE(pitchAndFamily);
+  for (int i = 0; faceName && faceName[i] && i < LF_FACESIZE - 1; ++i) lf.lfFaceName[i] = faceName[i];
+  return CreateFontIndirectW(&lf);
+}
+
+BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || !tm) return FALSE;
+  FontObject* f = SelectedFont(dc);
+  if (!f) return FALSE;
+  const FontMetrics& m = f->metrics;
+  *tm = TEXTMETRICW{};
+  tm->tmAscent = m.ascent;
+  tm->tmDescent = m.descent;
+  tm->tmHeight = m.ascent + m.descent;
+  tm->tmInternalLeading = std::max(0, tm->tmHeight - m.emHeight);
+  tm->tmExternalLeading = 0;
+  tm->tmAveCharWidth = m.aveCharWidth;
+  tm->tmMaxCharWidth = m.maxCharWidth;
+  tm->tmWeight = f->logFont.lfWeight ? f->logFont.lfWeight : FW_NORMAL;
+  tm->tmDigitizedAspectX = 96;
+  tm->tmDigitizedAspectY = 96;
+  tm->tmFirstChar = 0x20;
+  tm->tmLastChar = 0xFFFC;
+  tm->tmDefaultChar = 0x1F;
+  tm->tmBreakChar = 0x20;
+  tm->tmItalic = f->logFont.lfItalic;
+  tm->tmUnderlined = f->logFont.lfUnderline;
+  tm->tmStruckOut = f->logFont.lfStrikeOut;
+  // TMPF_VECTOR | TMPF_TRUETYPE, and "variable pitch" (the bit is set when NOT fixed).
+  tm->tmPitchAndFamily = BYTE(0x02 | 0x04 | (std::string(HostFamily(f->logFont)) == "Liberation Mono" ? 0 : 0x01) |
+                              FF_SWISS);
+  tm->tmCharSet = f->logFont.lfCharSet;
+  return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || !size || count < 0 || (!text && count > 0)) return FALSE;
+  FontObject* f = SelectedFont(dc);
+  if (!f) return FALSE;
+  int w = 0;
+  if (count > 0) {
+    PangoLayout* layout = MakeLayout(f, ToUtf8(text, count));
+    int h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    g_object_unref(layout);
+  }
+  size->cx = w;
+  size->cy = f->metrics.ascent + f->metrics.descent;
+  return TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,104 @@
+// The host: what stands between the window manager and a real screen.
+//
+// Two implementations share this interface: the X11 host shows every
+// top-level window as an undecorated X window (popups as override-redirect
+// windows) and the headless host composes the same pixels into an
+// in-memory screen that tests read and that can be written as a PNG.
+// The window manager never learns which one it talks to.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace rt::host {
+
+enum class CursorShape { Arrow, Wait, AppStarting, IBeam, SizeWE, SizeNS, SizeAll, Hand, No, Cross };
+
+struct HostEvent {
+  enum class Kind {
+    None,
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    Wheel,       // wheelDelta in WHEEL_DELTA units, positive = away from the user
+    KeyDown,     // vk, text (the characters the key produces, may be empty)
+    KeyUp,
+    Expose,      // the host lost pixels of `window`; present it again
+    CloseRequest,
+    FocusIn,
+    FocusOut,
+    Moved,       // the host moved `window` (screenPoint = new top-left)
+  };
+  Kind kind = Kind::None;
+  uint64_t window = 0;  // host window the event belongs to, 0 if unknown
+  POINT screenPoint{};  // pointer position on the screen
+  int button = 0;       // 1 left, 2 middle, 3 right
+  int wheelDelta = 0;
+  UINT vk = 0;
+  std::u16string text;
+  bool repeat = false;
+  DWORD time = 0;  // milliseconds; 0 = let the window manager stamp it
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual const char* Name() const = 0;  // "x11" or "headless"
+  virtual SIZE ScreenSize() const = 0;
+  virtual int Dpi() const = 0;  // logical pixels per inch (Xft.dpi, else 96)
+
+  // Top-level windows. `popup` windows (menus) are not managed by the
+  // desktop's window manager and get no focus of their own.
+  virtual uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) = 0;
+  virtual void DestroyHostWindow(uint64_t window) = 0;
+  virtual void ShowHostWindow(uint64_t window, bool show) = 0;
+  virtual void MoveHostWindow(uint64_t window, const RECT& screenRect) = 0;
+  virtual void RaiseHostWindow(uint64_t window) = 0;
+  virtual void SetHostWindowTitle(uint64_t window, const std::u16string& title) = 0;
+  virtual void IconifyHostWindow(uint64_t window) = 0;
+  virtual void FocusHostWindow(uint64_t window) = 0;
+
+  // Copies `dirty` (window coordinates) of the window's pixels to the
+  // screen. Pixels are 32-bit premultiplied ARGB, `stride` bytes per row,
+  // covering the whole window (width x height).
+  virtual void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
+                       const RECT& dirty) = 0;
+
+  virtual void SetCursorShape(CursorShape shape) = 0;
+  // Pointer grab while a popup menu or a drag runs, so that clicks outside
+  // the application's windows still reach it.
+  virtual void GrabPointer(uint64_t window) = 0;
+  virtual void UngrabPointer() = 0;
+  virtual POINT PointerPosition() const = 0;
+
+  // Next pending event, without waiting. False when none is pending.
+  virtual bool PollEvent(HostEvent* event) = 0;
+  // Waits until an event may be pending (or a short while has passed).
+  virtual void WaitForEvent(int timeoutMs) = 0;
+
+  // Queues an event as if the host had produced it; PollEvent returns
+  // queued events before new ones from the host. Synthetic input of tests
+  // and the Escape that ends a snapshot run come this way.
+  virtual void InjectEvent(const HostEvent& event) = 0;
+  // Returns once everything presented so far has reached the screen.
+  virtual void Sync() = 0;
+};
+
+// The host of this process, made on first use: TOVRELL_HOST=headless or
+// x11 chooses; otherwise X11 when a display can be opened, else headless.
+Host& CurrentHost();
+bool HostIsHeadless();
+
+// Called by the window manager each time the message queue goes idle,
+// after the surfaces were presented: takes the TOVRELL_SNAPSHOT picture
+// and ends the program for TOVRELL_EXIT=first-frame.
+void OnQueueIdle();
+
+// Made by the host implementations (host_select.cpp chooses).
+std::unique_ptr<Host> MakeX11Host();  // null when no display can be opened
+std::unique_ptr<Host> MakeHeadlessHost();
+
+}  // namespace rt::host

@@ -1,0 +1,160 @@
+// Chooses the host of the process and runs the two start-up aids that
+// hang off the first idle moments of the message queue:
+//   TOVRELL_SNAPSHOT=FILE.png  writes a picture of the visible windows and
+//                              then closes the dialog as Escape would;
+//   TOVRELL_EXIT=first-frame   ends the process once the first frame of a
+//                              visible window has reached the screen.
+#include "host/host.h"
+
+#include "gdi/surface.h"
+#include "host/headless_host.h"
+#include "host/screen_image.h"
+#include "window/window.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace rt::host {
+namespace {
+
+bool g_headlessRequested = false;
+
+// Made once and never destroyed: windows may still talk to the host while
+// static objects are torn down at exit.
+Host* g_host = nullptr;
+
+Host* MakeChosenHost() {
+  const char* env = std::getenv("TOVRELL_HOST");
+  std::string choice = env ? env : "";
+  if (g_headlessRequested || choice == "headless") return MakeHeadlessHost().release();
+  std::unique_ptr<Host> x11 = MakeX11Host();
+  if (x11) return x11.release();
+  if (choice == "x11") {
+    std::fprintf(stderr, "tovrell: TOVRELL_HOST=x11 but no X display can be opened\n");
+    std::exit(1);
+  }
+  return MakeHeadlessHost().release();
+}
+
+// Margin of desktop around the windows in a snapshot picture.
+constexpr int kSnapshotMargin = 8;
+
+std::vector<Window*> VisibleTopLevels() {
+  std::vector<Window*> visible;
+  for (Window* w : TopLevelWindows())
+    if (w->hostWindow && w->surface && IsReallyVisible(w) && !w->minimized) visible.push_back(w);
+  return visible;  // bottom of the z-order first
+}
+
+std::string AbsolutePath(const char* path) {
+  if (path[0] == '/') return path;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+// The picture: the union of the visible top-level windows plus a margin,
+// clipped to the screen, windows composed bottom first.
+bool WriteSnapshot(const std::vector<Window*>& windows, const char* path) {
+  RECT area = windows.front()->rect;
+  for (Window* w : windows) {
+    area.left = std::min(area.left, w->rect.left);
+    area.top = std::min(area.top, w->rect.top);
+    area.right = std::max(area.right, w->rect.right);
+    area.bottom = std::max(area.bottom, w->rect.bottom);
+  }
+  SIZE screen = CurrentHost().ScreenSize();
+  area.left = std::max<LONG>(0, area.left - kSnapshotMargin);
+  area.top = std::max<LONG>(0, area.top - kSnapshotMargin);
+  area.right = std::min<LONG>(screen.cx, area.right + kSnapshotMargin);
+  area.bottom = std::min<LONG>(screen.cy, area.bottom + kSnapshotMargin);
+  if (area.right <= area.left || area.bottom <= area.top) return false;
+
+  ScreenImage image(area, kDesktopColor);
+  for (Window* w : windows) {
+    int stride = 0;
+    const uint32_t* pixels = w->surface->Pixels(&stride);
+    int width = std::min<int>(w->surface->Width(), w->rect.right - w->rect.left);
+    int height = std::min<int>(w->surface->Height(), w->rect.bottom - w->rect.top);
+    image.Blit(POINT{w->rect.left, w->rect.top}, pixels, width, height, stride);
+  }
+  return gdi::WritePixelsPng(image.pixels.data(), image.Width(), image.Height(), image.Stride(), path);
+}
+
+// Ends the run the way a user pressing Escape would, so the dialog closes
+// through its own path (and the process exits normally afterwards).
+void QueueEscape(const std::vector<Window*>& windows) {
+  HWND target = GetActiveWindow();
+  Window* top = target ? TopLevelOf(FindWindowRecord(target)) : nullptr;
+  if (!top) top = windows.back();
+  HostEvent down;
+  down.kind = HostEvent::Kind::KeyDown;
+  down.window = top ? top->hostWindow : 0;
+  down.vk = VK_ESCAPE;
+  down.text = u"\x1b";
+  HostEvent up = down;
+  up.kind = HostEvent::Kind::KeyUp;
+  up.text.clear();
+  CurrentHost().InjectEvent(down);
+  CurrentHost().InjectEvent(up);
+}
+
+void TakeSnapshotOnce() {
+  static bool done = false;
+  if (done) return;
+  const char* path = std::getenv("TOVRELL_SNAPSHOT");
+  if (!path || !*path) {
+    done = true;
+    return;
+  }
+  std::vector<Window*> windows = VisibleTopLevels();
+  if (windows.empty()) return;  // nothing presented yet; try at the next idle
+  done = true;
+  if (WriteSnapshot(windows, path)) {
+    std::printf("snapshot written to %s\n", AbsolutePath(path).c_str());
+    std::fflush(stdout);
+  } else {
+    std::fprintf(stderr, "tovrell: cannot write snapshot %s\n", path);
+  }
+  QueueEscape(windows);
+}
+
+void ExitAfterFirstFrame() {
+  static const bool wanted = [] {
+    const char* env = std::getenv("TOVRELL_EXIT");
+    return env && std::string(env) == "first-frame";
+  }();
+  if (!wanted || VisibleTopLevels().empty()) return;
+  CurrentHost().Sync();
+  std::fflush(stdout);
+  std::exit(0);
+}
+
+}  // namespace
+
+Host& CurrentHost() {
+  if (!g_host) g_host = MakeChosenHost();
+  return *g_host;
+}
+
+bool HostIsHeadless() { return std::string(CurrentHost().Name()) == "headless"; }
+
+HeadlessHost* HeadlessHostOrNull() {
+  return HostIsHeadless() ? static_cast<HeadlessHost*>(&CurrentHost()) : nullptr;
+}
+
+void OnQueueIdle() {
+  TakeSnapshotOnce();
+  ExitAfterFirstFrame();
+}
+
+}  // namespace rt::host
+
+namespace rt::testing {
+
+void UseHeadlessHost() { rt::host::g_headlessRequested = true; }
+
+}  // namespace rt::testing

@@ -1,0 +1,611 @@
+// The X11 host (Xlib only).
+//
+// Each top-level window of the runtime becomes an undecorated X window
+// (_MOTIF_WM_HINTS without decorations: the runtime draws its own frame);
+// popups (menus) become override-redirect windows the desktop's window
+// manager does not touch. The host keeps a copy of every window's last
+// presented pixels, so Expose is answered here without a round trip.
+//
+// Not handled: input methods (text comes from XLookupString, Latin-1),
+// horizontal wheel buttons 6/7, resizing by the desktop's window manager.
+#include "host/host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+// Xlib defines macros named like several event kinds (Expose, FocusIn,
+// FocusOut, None) and like CursorShape; take the names before its headers
+// are included.
+using Kind = rt::host::HostEvent::Kind;
+constexpr Kind kMouseMove = Kind::MouseMove;
+constexpr Kind kButtonDown = Kind::ButtonDown;
+constexpr Kind kButtonUp = Kind::ButtonUp;
+constexpr Kind kWheel = Kind::Wheel;
+constexpr Kind kKeyDown = Kind::KeyDown;
+constexpr Kind kKeyUp = Kind::KeyUp;
+constexpr Kind kExpose = Kind::Expose;
+constexpr Kind kCloseRequest = Kind::CloseRequest;
+constexpr Kind kFocusIn = Kind::FocusIn;
+constexpr Kind kFocusOut = Kind::FocusOut;
+constexpr Kind kMoved = Kind::Moved;
+// X.h also defines CursorShape.
+using Shape = rt::host::CursorShape;
+}  // namespace
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/keysym.h>
+#include <sys/select.h>
+
+namespace rt::host {
+namespace {
+
+// Errors of requests on windows that are gone or not yet viewable (a focus
+// request racing an unmap) are not fatal for the application.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+UINT VirtualKeyFromKeysym(KeySym sym) {
+  if (sym >= XK_a && sym <= XK_z) return static_cast<UINT>('A' + (sym - XK_a));
+  if (sym >= XK_A && sym <= XK_Z) return static_cast<UINT>('A' + (sym - XK_A));
+  if (sym >= XK_0 && sym <= XK_9) return static_cast<UINT>('0' + (sym - XK_0));
+  if (sym >= XK_F1 && sym <= XK_F12) return static_cast<UINT>(VK_F1 + (sym - XK_F1));
+  if (sym >= XK_KP_0 && sym <= XK_KP_9) return static_cast<UINT>(0x60 + (sym - XK_KP_0));  // VK_NUMPAD0..9
+  switch (sym) {
+    case XK_BackSpace: return VK_BACK;
+    case XK_Tab: case XK_ISO_Left_Tab: return VK_TAB;
+    case XK_Return: case XK_KP_Enter: return VK_RETURN;
+    case XK_Escape: return VK_ESCAPE;
+    case XK_space: return VK_SPACE;
+    case XK_Prior: case XK_KP_Prior: return VK_PRIOR;
+    case XK_Next: case XK_KP_Next: return VK_NEXT;
+    case XK_End: case XK_KP_End: return VK_END;
+    case XK_Home: case XK_KP_Home: return VK_HOME;
+    case XK_Left: case XK_KP_Left: return VK_LEFT;
+    case XK_Up: case XK_KP_Up: return VK_UP;
+    case XK_Right: case XK_KP_Right: return VK_RIGHT;
+    case XK_Down: case XK_KP_Down: return VK_DOWN;
+    case XK_Insert: case XK_KP_Insert: return VK_INSERT;
+    case XK_Delete: case XK_KP_Delete: return VK_DELETE;
+    case XK_Shift_L: case XK_Shift_R: return VK_SHIFT;
+    case XK_Control_L: case XK_Control_R: return VK_CONTROL;
+    case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return VK_MENU;
+    case XK_Menu: return VK_APPS;
+    case XK_KP_Add: return VK_ADD;
+    case XK_KP_Subtract: return VK_SUBTRACT;
+    default: return 0;
+  }
+}
+
+unsigned int FontCursorFor(Shape shape) {
+  switch (shape) {
+    case Shape::Arrow: return XC_left_ptr;
+    case Shape::Wait: return XC_watch;
+    case Shape::AppStarting: return XC_watch;
+    case Shape::IBeam: return XC_xterm;
+    case Shape::SizeWE: return XC_sb_h_double_arrow;
+    case Shape::SizeNS: return XC_sb_v_double_arrow;
+    case Shape::SizeAll: return XC_fleur;
+    case Shape::Hand: return XC_hand2;
+    case Shape::No: return XC_X_cursor;
+    case Shape::Cross: return XC_crosshair;
+  }
+  return XC_left_ptr;
+}
+
+// Xft.dpi from the resource database of the display, else 96.
+int DpiFromResources(Display* display) {
+  const char* resources = XResourceManagerString(display);
+  if (!resources) return 96;
+  const char* found = std::strstr(resources, "Xft.dpi:");
+  if (!found) return 96;
+  double dpi = std::atof(found + std::strlen("Xft.dpi:"));
+  return dpi >= 48 && dpi <= 480 ? static_cast<int>(dpi + 0.5) : 96;
+}
+
+std::string Utf8FromUtf16(const std::u16string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+class X11Host : public Host {
+ public:
+  explicit X11Host(Display* display);
+  ~X11Host() override;
+
+  const char* Name() const override { return "x11"; }
+  SIZE ScreenSize() const override;
+  int Dpi() const override { return dpi_; }
+
+  uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) override;
+  void DestroyHostWindow(uint64_t window) override;
+  void ShowHostWindow(uint64_t window, bool show) override;
+  void MoveHostWindow(uint64_t window, const RECT& screenRect) override;
+  void RaiseHostWindow(uint64_t window) override;
+  void SetHostWindowTitle(uint64_t window, const std::u16string& title) override;
+  void IconifyHostWindow(uint64_t window) override;
+  void FocusHostWindow(uint64_t window) override;
+
+  void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
+               const RECT& dirty) override;
+
+  void SetCursorShape(Shape shape) override;
+  void GrabPointer(uint64_t window) override;
+  void UngrabPointer() override;
+  POINT PointerPosition() const override;
+
+  bool PollEvent(HostEvent* event) override;
+  void WaitForEvent(int timeoutMs) override;
+  void InjectEvent(const HostEvent& event) override { injected_.push_back(event); }
+  void Sync() override { XSync(display_, False); }
+
+ private:
+  struct HostWindow {
+    ::Window xid = 0;
+    bool popup = false;
+    bool mapped = false;    // MapNotify seen (focus requests need a viewable window)
+    bool wantFocus = false;  // focus asked for before the window was mapped
+    RECT rect{};            // screen rectangle as last set or reported
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // copy of what was presented, width x height
+  };
+
+  HostWindow* Find(uint64_t window);
+  void PutPixels(HostWindow& w, int left, int top, int right, int bottom);
+  void SetTitle(::Window xid, const std::u16string& title);
+  Cursor CursorFor(Shape shape);
+  // Turns one X event into a host event; false when it produces none.
+  bool Translate(XEvent& xe, HostEvent* out);
+  bool TranslateKey(XEvent& xe, HostEvent* out);
+  void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
+
+  Display* display_;
+  int screen_;
+  ::Window root_;
+  Visual* visual_;
+  int depth_;
+  Colormap colormap_;
+  GC gc_ = nullptr;
+  int dpi_;
+  Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_;
+  std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
+  std::deque<HostEvent> injected_;
+  std::map<Shape, Cursor> cursors_;
+  Shape cursorShape_ = Shape::Arrow;
+  ::Window grabbed_ = 0;
+};
+
+X11Host::X11Host(Display* display) : display_(display) {
+  XSetErrorHandler(IgnoreXError);
+  screen_ = DefaultScreen(display_);
+  root_ = RootWindow(display_, screen_);
+  visual_ = DefaultVisual(display_, screen_);
+  depth_ = DefaultDepth(display_, screen_);
+  colormap_ = DefaultColormap(display_, screen_);
+  // The pixels are 32-bit words; a 24-bit TrueColor visual takes them as
+  // they are. Use one when the default visual is something else.
+  XVisualInfo info{};
+  if (depth_ != 24 && XMatchVisualInfo(display_, screen_, 24, TrueColor, &info)) {
+    visual_ = info.visual;
+    depth_ = 24;
+    colormap_ = XCreateColormap(display_, root_, visual_, AllocNone);
+  }
+  dpi_ = DpiFromResources(display_);
+  wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+  wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+  motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+  netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
+  utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
+}
+
+X11Host::~X11Host() {
+  for (auto& entry : cursors_) XFreeCursor(display_, entry.second);
+  for (auto& entry : windows_) XDestroyWindow(display_, entry.second.xid);
+  if (gc_) XFreeGC(display_, gc_);
+  XCloseDisplay(display_);
+}
+
+SIZE X11Host::ScreenSize() const {
+  return SIZE{DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+}
+
+X11Host::HostWindow* X11Host::Find(uint64_t window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) {
+  int width = std::max<int>(1, screenRect.right - screenRect.left);
+  int height = std::max<int>(1, screenRect.bottom - screenRect.top);
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel = 0xFFFFFF;
+  attributes.border_pixel = 0;
+  attributes.colormap = colormap_;
+  attributes.override_redirect = popup ? True : False;
+  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                          KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
+  attributes.cursor = CursorFor(cursorShape_);
+  ::Window xid = XCreateWindow(display_, root_, screenRect.left, screenRect.top, width, height, 0, depth_,
+                               InputOutput, visual_,
+                               CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask | CWCursor,
+                               &attributes);
+  // One GC serves all windows: they share the visual and depth.
+  if (!gc_) gc_ = XCreateGC(display_, xid, 0, nullptr);
+  HostWindow& w = windows_[xid];
+  w.xid = xid;
+  w.popup = popup;
+  w.rect = screenRect;
+
+  if (!popup) {
+    XSetWMProtocols(display_, xid, &wmDeleteWindow_, 1);
+    // flags = MWM_HINTS_DECORATIONS, decorations = none: the runtime draws the frame.
+    long motif[5] = {2, 0, 0, 0, 0};
+    XChangeProperty(display_, xid, motifHints_, motifHints_, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(motif), 5);
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = USPosition | PPosition | USSize | PSize;
+    size->x = screenRect.left;
+    size->y = screenRect.top;
+    size->width = width;
+    size->height = height;
+    XSetWMNormalHints(display_, xid, size);
+    XFree(size);
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = NormalState;
+    XSetWMHints(display_, xid, hints);
+    XFree(hints);
+    XClassHint* classHint = XAllocClassHint();
+    classHint->res_name = const_cast<char*>("tovrell");
+    classHint->res_class = const_cast<char*>("Tovrell");
+    XSetClassHint(display_, xid, classHint);
+    XFree(classHint);
+    SetTitle(xid, title);
+  }
+  return xid;
+}
+
+void X11Host::DestroyHostWindow(uint64_t window) {
+  HostWindow* w = Find(window);
+  if (!w) return;
+  if (grabbed_ == w->xid) UngrabPointer();
+  XDestroyWindow(display_, w->xid);
+  windows_.erase(window);
+  XFlush(display_);
+}
+
+void X11Host::ShowHostWindow(uint64_t window, bool show) {
+  HostWindow* w = Find(window);
+  if (!w) return;
+  if (show) {
+    XMapRaised(display_, w->xid);
+  } else {
+    if (w->popup)
+      XUnmapWindow(display_, w->xid);
+    else
+      XWithdrawWindow(display_, w->xid, screen_);
+    w->mapped = false;
+  }
+  XFlush(display_);
+}
+
+void X11Host::MoveHostWindow(uint64_t window, const RECT& screenRect) {
+  HostWindow* w = Find(window);
+  if (!w) return;
+  w->rect = screenRect;
+  XMoveResizeWindow(display_, w->xid, screenRect.left, screenRect.top,
+                    std::max<int>(1, screenRect.right - screenRect.left),
+                    std::max<int>(1, screenRect.bottom - screenRect.top));
+}
+
+void X11Host::RaiseHostWindow(uint64_t window) {
+  if (HostWindow* w = Find(window)) XRaiseWindow(display_, w->xid);
+}
+
+void X11Host::SetTitle(::Window xid, const std::u16string& title) {
+  std::string utf8 = Utf8FromUtf16(title);
+  // WM_NAME holds Latin-1; the UTF-8 name goes into _NET_WM_NAME.
+  std::string latin1;
+  for (char16_t c : title) latin1 += c < 0x100 ? static_cast<char>(c) : '?';
+  XStoreName(display_, xid, latin1.c_str());
+  XChangeProperty(display_, xid, netWmName_, utf8String_, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+}
+
+void X11Host::SetHostWindowTitle(uint64_t window, const std::u16string& title) {
+  HostWindow* w = Find(window);
+  if (w && !w->popup) SetTitle(w->xid, title);
+}
+
+void X11Host::IconifyHostWindow(uint64_t window) {
+  if (HostWindow* w = Find(window)) XIconifyWindow(display_, w->xid, screen_);
+}
+
+void X11Host::FocusHostWindow(uint64_t window) {
+  HostWindow* w = Find(window);
+  if (!w) return;
+  if (!w->mapped) {
+    w->wantFocus = true;  // given when MapNotify arrives
+    return;
+  }
+  XSetInputFocus(display_, w->xid, RevertToParent, CurrentTime);
+}
+
+void X11Host::Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
+                      const RECT& dirty) {
+  HostWindow* w = Find(window);
+  if (!w || !pixels || width <= 0 || height <= 0) return;
+  RECT area = dirty;
+  if (w->width != width || w->height != height) {
+    w->width = width;
+    w->height = height;
+    w->pixels.assign(static_cast<size_t>(width) * height, 0xFFFFFFFFu);
+    area = RECT{0, 0, width, height};
+  }
+  int left = std::max<int>(0, area.left), top = std::max<int>(0, area.top);
+  int right = std::min<int>(width, area.right), bottom = std::min<int>(height, area.bottom);
+  if (right <= left || bottom <= top) return;
+  for (int y = top; y < bottom; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + y * stride);
+    std::copy(row + left, row + right, &w->pixels[static_cast<size_t>(y) * width + left]);
+  }
+  PutPixels(*w, left, top, right, bottom);
+  XFlush(display_);
+}
+
+// Sends part of the window's copy to the X server. The copy's 0xAARRGGBB
+// words are what a 24/32-bit TrueColor visual takes in a 32-bit ZPixmap.
+void X11Host::PutPixels(HostWindow& w, int left, int top, int right, int bottom) {
+  if (w.pixels.empty()) return;
+  right = std::min(right, w.width);
+  bottom = std::min(bottom, w.height);
+  if (right <= left || bottom <= top) return;
+  XImage* image = XCreateImage(display_, visual_, depth_, ZPixmap, 0, reinterpret_cast<char*>(w.pixels.data()),
+                               w.width, w.height, 32, w.width * 4);
+  if (!image) return;
+  image->byte_order = LSBFirst;  // the words are in this machine's (little-endian) order
+  XPutImage(display_, w.xid, gc_, image, left, top, left, top, right - left, bottom - top);
+  image->data = nullptr;  // the buffer belongs to the copy
+  XDestroyImage(image);
+}
+
+Cursor X11Host::CursorFor(Shape shape) {
+  auto it = cursors_.find(shape);
+  if (it != cursors_.end()) return it->second;
+  Cursor cursor = XCreateFontCursor(display_, FontCursorFor(shape));
+  cursors_[shape] = cursor;
+  return cursor;
+}
+
+void X11Host::SetCursorShape(Shape shape) {
+  // WM_SETCURSOR asks on every mouse move; only a change reaches the server.
+  if (shape == cursorShape_) return;
+  cursorShape_ = shape;
+  Cursor cursor = CursorFor(shape);
+  for (auto& entry : windows_) XDefineCursor(display_, entry.second.xid, cursor);
+  if (grabbed_)
+    XChangeActivePointerGrab(display_, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, cursor, CurrentTime);
+  XFlush(display_);
+}
+
+void X11Host::GrabPointer(uint64_t window) {
+  HostWindow* w = Find(window);
+  if (!w) return;
+  // owner_events: inside the application's windows events go to them as
+  // usual; everything outside is reported to the grabbing window.
+  int status = XGrabPointer(display_, w->xid, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                            GrabModeAsync, GrabModeAsync, 0, CursorFor(cursorShape_), CurrentTime);
+  grabbed_ = status == GrabSuccess ? w->xid : 0;
+  XFlush(display_);
+}
+
+void X11Host::UngrabPointer() {
+  XUngrabPointer(display_, CurrentTime);
+  grabbed_ = 0;
+  XFlush(display_);
+}
+
+POINT X11Host::PointerPosition() const {
+  ::Window rootReturn, childReturn;
+  int rootX = 0, rootY = 0, winX = 0, winY = 0;
+  unsigned int mask = 0;
+  XQueryPointer(display_, root_, &rootReturn, &childReturn, &rootX, &rootY, &winX, &winY, &mask);
+  return POINT{rootX, rootY};
+}
+
+void X11Host::FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time) {
+  out->window = xid;
+  out->screenPoint = POINT{xRoot, yRoot};
+  // Times stay 0: the window manager stamps all messages from one clock.
+  (void)time;
+}
+
+bool X11Host::TranslateKey(XEvent& xe, HostEvent* out) {
+  XKeyEvent& key = xe.xkey;
+  if (xe.type == KeyRelease && XEventsQueued(display_, QueuedAfterReading)) {
+    // Auto-repeat shows as a release and a press with the same time:
+    // report only the press, marked as a repeat.
+    XEvent next;
+    XPeekEvent(display_, &next);
+    if (next.type == KeyPress && next.xkey.time == key.time && next.xkey.keycode == key.keycode) {
+      XNextEvent(display_, &xe);
+      out->repeat = true;
+    }
+  }
+  KeySym unshifted = XLookupKeysym(&xe.xkey, 0);
+  char buffer[32];
+  KeySym sym = 0;
+  int length = XLookupString(&xe.xkey, buffer, sizeof buffer, &sym, nullptr);
+  UINT vk = VirtualKeyFromKeysym(unshifted);
+  if (!vk) vk = VirtualKeyFromKeysym(sym);
+  if (!vk && length == 0) return false;
+  out->kind = xe.type == KeyPress ? kKeyDown : kKeyUp;
+  out->window = xe.xkey.window;
+  out->vk = vk;
+  out->screenPoint = POINT{xe.xkey.x_root, xe.xkey.y_root};
+  if (xe.type == KeyPress)  // XLookupString yields Latin-1, which is the first 256 code points
+    for (int i = 0; i < length; ++i) out->text += static_cast<char16_t>(static_cast<unsigned char>(buffer[i]));
+  return true;
+}
+
+bool X11Host::Translate(XEvent& xe, HostEvent* out) {
+  *out = HostEvent{};
+  switch (xe.type) {
+    case MotionNotify: {
+      // Only the latest position of a burst of motion matters.
+      while (XCheckTypedWindowEvent(display_, xe.xmotion.window, MotionNotify, &xe)) {
+      }
+      out->kind = kMouseMove;
+      FillPointer(out, xe.xmotion.window, xe.xmotion.x_root, xe.xmotion.y_root, xe.xmotion.time);
+      return true;
+    }
+    case ButtonPress:
+    case ButtonRelease: {
+      unsigned int button = xe.xbutton.button;
+      FillPointer(out, xe.xbutton.window, xe.xbutton.x_root, xe.xbutton.y_root, xe.xbutton.time);
+      if (button == 4 || button == 5) {
+        if (xe.type != ButtonPress) return false;
+        out->kind = kWheel;
+        out->wheelDelta = button == 4 ? WHEEL_DELTA : -WHEEL_DELTA;
+        return true;
+      }
+      if (button < 1 || button > 3) return false;
+      out->kind = xe.type == ButtonPress ? kButtonDown : kButtonUp;
+      out->button = static_cast<int>(button);
+      return true;
+    }
+    case KeyPress:
+    case KeyRelease:
+      return TranslateKey(xe, out);
+    case Expose: {
+      HostWindow* w = Find(xe.xexpose.window);
+      if (!w) return false;
+      if (w->pixels.empty()) {
+        out->kind = kExpose;
+        out->window = w->xid;
+        return true;
+      }
+      PutPixels(*w, xe.xexpose.x, xe.xexpose.y, xe.xexpose.x + xe.xexpose.width,
+                xe.xexpose.y + xe.xexpose.height);
+      return false;
+    }
+    case ClientMessage:
+      if (xe.xclient.message_type == wmProtocols_ &&
+          static_cast<Atom>(xe.xclient.data.l[0]) == wmDeleteWindow_) {
+        out->kind = kCloseRequest;
+        out->window = xe.xclient.window;
+        return true;
+      }
+      return false;
+    case FocusIn:
+    case FocusOut:
+      // Focus moving between our window and its own pointer window or
+      // inferiors is no change of the application's focus.
+      if (xe.xfocus.detail == NotifyPointer || xe.xfocus.detail == NotifyInferior) return false;
+      if (xe.xfocus.mode == NotifyGrab || xe.xfocus.mode == NotifyUngrab) return false;
+      out->kind = xe.type == FocusIn ? kFocusIn : kFocusOut;
+      out->window = xe.xfocus.window;
+      return true;
+    case MapNotify: {
+      HostWindow* w = Find(xe.xmap.window);
+      if (!w) return false;
+      w->mapped = true;
+      if (w->wantFocus) {
+        w->wantFocus = false;
+        XSetInputFocus(display_, w->xid, RevertToParent, CurrentTime);
+      }
+      return false;
+    }
+    case UnmapNotify:
+      if (HostWindow* w = Find(xe.xunmap.window)) w->mapped = false;
+      return false;
+    case ConfigureNotify: {
+      HostWindow* w = Find(xe.xconfigure.window);
+      if (!w || w->popup) return false;
+      // A reparenting window manager reports positions relative to its
+      // frame; ask where the window really is on the screen.
+      int x = 0, y = 0;
+      ::Window child;
+      XTranslateCoordinates(display_, w->xid, root_, 0, 0, &x, &y, &child);
+      if (x == w->rect.left && y == w->rect.top) return false;  // our own move coming back
+      LONG width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+      w->rect = RECT{x, y, x + width, y + height};
+      out->kind = kMoved;
+      out->window = w->xid;
+      out->screenPoint = POINT{x, y};
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool X11Host::PollEvent(HostEvent* event) {
+  if (!injected_.empty()) {
+    *event = injected_.front();
+    injected_.pop_front();
+    return true;
+  }
+  while (XPending(display_)) {
+    XEvent xe;
+    XNextEvent(display_, &xe);
+    if (Translate(xe, event)) return true;
+  }
+  return false;
+}
+
+void X11Host::WaitForEvent(int timeoutMs) {
+  if (!injected_.empty()) return;
+  XFlush(display_);
+  if (XPending(display_)) return;
+  int fd = ConnectionNumber(display_);
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(fd, &readable);
+  timeval timeout{};
+  timeout.tv_sec = timeoutMs / 1000;
+  timeout.tv_usec = (timeoutMs % 1000) * 1000;
+  select(fd + 1, &readable, nullptr, nullptr, timeoutMs < 0 ? nullptr : &timeout);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> MakeX11Host() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return nullptr;
+  Display* display = XOpenDisplay(name);
+  if (!display) return nullptr;
+  return std::make_unique<X11Host>(display);
+}
+
+}  // namespace rt::host

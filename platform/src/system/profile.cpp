@@ -1,0 +1,125 @@
+// The system profile and its TOVRELL_PROFILE syntax (see profile.h).
+#include "system/profile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace rt {
+namespace {
+
+bool ParseVersion(const std::string& text, DWORD* major, DWORD* minor) {
+  size_t dot = text.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 >= text.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i != dot && (text[i] < '0' || text[i] > '9')) return false;
+  }
+  *major = static_cast<DWORD>(std::strtoul(text.substr(0, dot).c_str(), nullptr, 10));
+  *minor = static_cast<DWORD>(std::strtoul(text.substr(dot + 1).c_str(), nullptr, 10));
+  return true;
+}
+
+// The build number a system of that version reports.
+DWORD BuildFor(DWORD major, DWORD minor) {
+  if (major == 5 && minor == 1) return 2600;
+  if (major == 5 && minor == 2) return 3790;
+  if (major == 6 && minor == 0) return 6002;
+  if (major == 6 && minor == 1) return 7601;
+  if (major == 6 && minor == 2) return 9200;
+  if (major == 6 && minor == 3) return 9600;
+  if (major >= 10) return 19045;
+  return 0;
+}
+
+bool SetOs(SystemProfile& p, DWORD major, DWORD minor) {
+  p.osMajor = major;
+  p.osMinor = minor;
+  p.osBuild = BuildFor(major, minor);
+  return true;
+}
+
+bool ApplySwitch(SystemProfile& p, const std::string& item) {
+  if (item.empty()) return true;
+  if (item == "classic") return p.visualStylesOn = false, true;
+  if (item == "xp") return SetOs(p, 5, 1);
+  if (item == "vista") return SetOs(p, 6, 0);
+  if (item == "win7") return SetOs(p, 6, 1);
+  size_t eq = item.find('=');
+  if (eq == std::string::npos) return false;
+  std::string key = item.substr(0, eq);
+  std::string value = item.substr(eq + 1);
+  DWORD major = 0, minor = 0;
+  if (key == "os") return ParseVersion(value, &major, &minor) && SetOs(p, major, minor);
+  if (key == "comctl") {
+    if (!ParseVersion(value, &major, &minor)) return false;
+    p.comctlMajor = major;
+    p.comctlMinor = minor;
+    return true;
+  }
+  if (key == "uxtheme") {
+    if (value == "absent") return p.themeLibraryPresent = false, true;
+    if (value == "present") return p.themeLibraryPresent = true, true;
+    return false;
+  }
+  if (key == "styles" || key == "apptheme") {
+    bool on;
+    if (value == "on") on = true;
+    else if (value == "off") on = false;
+    else return false;
+    (key == "styles" ? p.visualStylesOn : p.appThemed) = on;
+    return true;
+  }
+  if (key == "missing") {
+    std::stringstream names(value);
+    std::string name;
+    while (std::getline(names, name, '+')) {
+      if (name.empty()) return false;
+      p.missingThemeEntryPoints.insert(name);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool ParseSpec(const std::string& spec, SystemProfile* out) {
+  SystemProfile parsed;
+  std::stringstream items(spec);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    size_t first = item.find_first_not_of(" \t");
+    size_t last = item.find_last_not_of(" \t");
+    item = first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
+    if (!ApplySwitch(parsed, item)) return false;
+  }
+  *out = parsed;
+  return true;
+}
+
+SystemProfile ProfileFromEnvironment() {
+  SystemProfile p;
+  const char* spec = std::getenv("TOVRELL_PROFILE");
+  if (spec && !ParseSpec(spec, &p)) {
+    std::fprintf(stderr, "tovrell: TOVRELL_PROFILE \"%s\" not understood; using the default profile\n", spec);
+    p = SystemProfile();
+  }
+  return p;
+}
+
+}  // namespace
+
+SystemProfile& Profile() {
+  static SystemProfile profile = ProfileFromEnvironment();
+  return profile;
+}
+
+bool ApplyProfileSpec(const std::string& spec) {
+  SystemProfile parsed;
+  if (!ParseSpec(spec, &parsed)) {
+    Profile() = SystemProfile();
+    return false;
+  }
+  Profile() = parsed;
+  return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,213 @@
+// Sending, posting and retrieving messages, and the idle point of the
+// message queue.
+//
+// Retrieval order, as on the platform: posted messages, then input, then
+// WM_PAINT for windows with an update region. When nothing is left the
+// queue is idle: surfaces go to the host, the inspection channels and the
+// test hooks run, and the thread waits for host events.
+#include "window/window_manager.h"
+
+#include "host/host.h"
+#include "inspect/inspect.h"
+
+using namespace rt;
+
+namespace rt {
+
+LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WindowManager& m = Manager();
+  HWND hwnd = w->handle;
+  if (!proc) return 0;
+  if (inspect::TraceEnabled()) inspect::TraceSend(hwnd, msg, wParam, lParam, m.sendDepth);
+  if (m.beforeHook) m.beforeHook(testing::MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
+  ++m.sendDepth;
+  LRESULT result = proc(hwnd, msg, wParam, lParam);
+  --m.sendDepth;
+  if (m.afterHook) m.afterHook(testing::MessageEvent{hwnd, msg, wParam, lParam, result, m.sendDepth});
+  if (inspect::TraceEnabled()) inspect::TraceResult(hwnd, msg, wParam, lParam, result, m.sendDepth);
+  m.changedSinceIdle = true;
+  return result;
+}
+
+void FreeGraveyardIfIdle() {
+  WindowManager& m = Manager();
+  if (m.sendDepth == 0) m.graveyard.clear();
+}
+
+void PresentSurfaces() {
+  host::Host& h = host::CurrentHost();
+  for (Window* w : Manager().topLevels) {
+    if (!w->surfaceHasDirty || !w->surface || !w->hostWindow) continue;
+    int stride = 0;
+    const uint32_t* pixels = w->surface->Pixels(&stride);
+    RECT dirty = w->surfaceDirty;
+    RECT bounds{0, 0, w->surface->Width(), w->surface->Height()};
+    IntersectRect(&dirty, &dirty, &bounds);
+    w->surfaceHasDirty = false;
+    w->surfaceDirty = RECT{};
+    if (!IsRectEmpty(&dirty)) h.Present(w->hostWindow, pixels, w->surface->Width(), w->surface->Height(), stride, dirty);
+  }
+}
+
+bool RunIdleWork() {
+  WindowManager& m = Manager();
+  if (m.inIdle) return false;
+  m.inIdle = true;
+  PresentSurfaces();
+  if (m.changedSinceIdle) {
+    m.changedSinceIdle = false;
+    inspect::OnIdle();
+  }
+  host::OnQueueIdle();
+  size_t before = m.posted.size() + m.input.size();
+  if (m.idleHandler) {
+    auto handler = m.idleHandler;  // the handler may replace itself
+    handler();
+  }
+  PumpHostEvents();
+  bool queued = m.posted.size() + m.input.size() != before || NextWindowToPaint() != nullptr || m.quitPosted;
+  m.inIdle = false;
+  return queued;
+}
+
+}  // namespace rt
+
+namespace {
+
+bool MatchesFilter(const MSG& msg, HWND hwnd, UINT minMsg, UINT maxMsg) {
+  if (hwnd && msg.hwnd != hwnd && !IsChild(hwnd, msg.hwnd)) return false;
+  if (minMsg == 0 && maxMsg == 0) return true;
+  return msg.message >= minMsg && msg.message <= maxMsg;
+}
+
+bool TakeFrom(std::deque<MSG>& queue, LPMSG out, HWND hwnd, UINT minMsg, UINT maxMsg, bool remove) {
+  for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (!MatchesFilter(*it, hwnd, minMsg, maxMsg)) continue;
+    *out = *it;
+    if (remove) queue.erase(it);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!proc) return 0;
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) return proc(hwnd, msg, wParam, lParam);
+  return CallProc(w, proc, msg, wParam, lParam);
+}
+
+extern "C" LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  return CallProc(w, w->proc, msg, wParam, lParam);
+}
+
+extern "C" BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (hwnd && !FindWindowRecord(hwnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  WindowManager& m = Manager();
+  if (inspect::TraceEnabled()) inspect::TracePost(hwnd, msg, wParam, lParam);
+  MSG posted{hwnd, msg, wParam, lParam, GetTickCount(), m.cursorPos};
+  m.posted.push_back(posted);
+  return TRUE;
+}
+
+extern "C" void WINAPI PostQuitMessage(int exitCode) {
+  WindowManager& m = Manager();
+  m.quitPosted = true;
+  m.quitCode = exitCode;
+}
+
+extern "C" BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxMsg, UINT removeFlags) {
+  if (!msg) return FALSE;
+  WindowManager& m = Manager();
+  bool remove = (removeFlags & PM_REMOVE) != 0;
+  FreeGraveyardIfIdle();
+  if (TakeFrom(m.posted, msg, hwnd, minMsg, maxMsg, remove)) return TRUE;
+  PumpHostEvents();
+  if (TakeFrom(m.input, msg, hwnd, minMsg, maxMsg, remove)) {
+    if (remove) {
+      m.messageTime = msg->time;
+      m.messagePos = msg->pt;
+    }
+    return TRUE;
+  }
+  if (m.quitPosted && (minMsg == 0 || (WM_QUIT >= minMsg && WM_QUIT <= maxMsg))) {
+    *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m.quitCode), 0, GetTickCount(), m.cursorPos};
+    if (remove) m.quitPosted = false;
+    return TRUE;
+  }
+  if (minMsg == 0 || (WM_PAINT >= minMsg && WM_PAINT <= maxMsg)) {
+    if (Window* w = NextWindowToPaint()) {
+      if (!hwnd || w->handle == hwnd || IsChild(hwnd, w->handle)) {
+        *msg = MSG{w->handle, WM_PAINT, 0, 0, GetTickCount(), m.cursorPos};
+        return TRUE;
+      }
+    }
+  }
+  return FALSE;
+}
+
+extern "C" BOOL WINAPI WaitMessage(void) {
+  // Idle work first; if it produced something, there is no need to wait.
+  if (RunIdleWork()) return TRUE;
+  host::CurrentHost().WaitForEvent(200);
+  PumpHostEvents();
+  return TRUE;
+}
+
+extern "C" BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxMsg) {
+  if (!msg) return -1;
+  for (;;) {
+    if (PeekMessageW(msg, hwnd, minMsg, maxMsg, PM_REMOVE)) return msg->message == WM_QUIT ? FALSE : TRUE;
+    WaitMessage();
+  }
+}
+
+extern "C" BOOL WINAPI TranslateMessage(const MSG* msg) {
+  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+  WindowManager& m = Manager();
+  for (auto it = m.pendingCharacters.begin(); it != m.pendingCharacters.end(); ++it) {
+    if (it->time != msg->time || it->vk != msg->wParam) continue;
+    PendingCharacters pending = *it;
+    m.pendingCharacters.erase(it);
+    UINT charMsg = pending.system ? WM_SYSCHAR : WM_CHAR;
+    for (char16_t ch : pending.text)
+      m.posted.push_back(MSG{msg->hwnd, charMsg, static_cast<WPARAM>(ch), msg->lParam & 0xFFFFFF, msg->time, msg->pt});
+    return TRUE;
+  }
+  return FALSE;
+}
+
+extern "C" LRESULT WINAPI DispatchMessageW(const MSG* msg) {
+  if (!msg) return 0;
+  Window* w = FindWindowRecord(msg->hwnd);
+  if (!w) return 0;
+  if (inspect::TraceEnabled()) inspect::TraceDispatch(*msg);
+  LRESULT result = CallProc(w, w->proc, msg->message, msg->wParam, msg->lParam);
+  if (msg->message == WM_PAINT) {
+    // A window procedure that ignores WM_PAINT must not be asked forever.
+    if (Window* still = FindWindowRecord(msg->hwnd)) {
+      if (still->hasUpdate) ValidateRect(msg->hwnd, nullptr);
+    }
+  }
+  FreeGraveyardIfIdle();
+  return result;
+}
+
+extern "C" DWORD WINAPI GetMessagePos(void) {
+  POINT p = Manager().messagePos;
+  return static_cast<DWORD>(MAKELONG(static_cast<short>(p.x), static_cast<short>(p.y)));
+}
+
+extern "C" LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(Manager().messageTime); }
+
+extern "C" BOOL WINAPI InSendMessage(void) { return Manager().sendDepth > 0; }

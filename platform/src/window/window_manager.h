@@ -1,0 +1,103 @@
+// The window manager's own state, private to platform/src/window/.
+//
+// One process-wide instance holds every window record, the registered
+// classes, the message queues, and who has focus, activation and capture.
+// There is one user-interface thread, so nothing here is locked.
+#pragma once
+
+#include "window/window.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime_testing.h"
+
+namespace rt {
+
+// A key press waiting for TranslateMessage to turn it into characters.
+struct PendingCharacters {
+  DWORD time = 0;
+  UINT vk = 0;
+  HWND hwnd = nullptr;
+  std::u16string text;
+  bool system = false;  // Alt was down: WM_SYSCHAR instead of WM_CHAR
+};
+
+struct WindowManager {
+  std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+  // Records of destroyed windows, freed when no message is being sent, so
+  // that a caller up the stack that still holds a pointer stays safe.
+  std::vector<std::unique_ptr<Window>> graveyard;
+  std::vector<Window*> topLevels;  // z-order, bottom first
+  std::vector<std::unique_ptr<WindowClass>> classes;
+  uintptr_t nextHandle = 0x10010;
+  ATOM nextAtom = 0xC000;
+  bool builtinsRegistered = false;
+
+  std::deque<MSG> posted;  // PostMessageW
+  std::deque<MSG> input;   // translated host input
+  std::deque<PendingCharacters> pendingCharacters;
+  bool quitPosted = false;
+  int quitCode = 0;
+
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  HWND capture = nullptr;
+  HCURSOR cursor = nullptr;
+
+  int sendDepth = 0;
+  DWORD messageTime = 0;
+  POINT messagePos{};
+  POINT cursorPos{};
+  BYTE keyState[256] = {};
+  // Double-click detection.
+  HWND lastClickWindow = nullptr;
+  UINT lastClickMessage = 0;
+  DWORD lastClickTime = 0;
+  POINT lastClickPos{};
+  bool lastClickWasDouble = false;
+
+  bool changedSinceIdle = true;
+  bool inIdle = false;
+  std::function<void()> idleHandler;
+  testing::MessageHook beforeHook;
+  testing::MessageHook afterHook;
+};
+
+WindowManager& Manager();
+void EnsureBuiltinClasses();
+HWND AllocateHandle();
+
+// Message plumbing (messages.cpp).
+LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam);
+void FreeGraveyardIfIdle();
+// One turn of idle work: present surfaces, dump, snapshot, test handler.
+// Returns true when the idle work queued something new to process.
+bool RunIdleWork();
+void PresentSurfaces();
+
+// Input (input.cpp): drains host events into Manager().input.
+void PumpHostEvents();
+
+// Painting (paint.cpp).
+Window* NextWindowToPaint();
+std::vector<RECT> VisibleClientRegion(Window* w);  // surface coordinates
+std::vector<RECT> VisibleWindowRegion(Window* w);  // surface coordinates
+void InvalidateWholeWindow(Window* w, bool erase);
+// Invalidates the part of w's parent client area (or screen area) that w covers.
+void InvalidateUnderWindow(Window* w);
+
+// Focus and activation (focus.cpp).
+void ActivateWindow(Window* w, bool fromHost);
+void WindowGoingAway(Window* w);  // fixes focus, activation and capture
+
+// Geometry (geometry.cpp).
+RECT ClientRectInParent(Window* w);  // client rect in parent-client (or screen) coordinates
+RECT FrameInsetsFor(DWORD style, DWORD exStyle);
+
+}  // namespace rt
