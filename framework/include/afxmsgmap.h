@@ -64,7 +64,7 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message,
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
   const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }     \
   const AFX_MSGMAP* theClass::GetThisMessageMap() {                                     \
-    typedef theClass ThisClass;                                                         \
+    using ThisClass [[maybe_unused]] = theClass;                                        \
     typedef baseClass TheBaseClass;                                                     \
     static const AFX_MSGMAP_ENTRY messageEntries[] = {
 

@@ -1,5 +1,4 @@
-// Process entry point: hands control to the framework, which runs the
-// application object's InitInstance.
-#include <afxwin.h>
+// The process entry point: hands over to the framework's start-up.
+#include "afxwin.h"
 
-int main() { return AfxWinMain(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL); }
+int main() { return AfxWinMain(::GetModuleHandleW(nullptr), nullptr, u"", SW_SHOWNORMAL); }

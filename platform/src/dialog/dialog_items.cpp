@@ -1,14 +1,10 @@
-// Access to a dialog's controls by id.
+// Access to a dialog's controls by id (GetDlgCtrlID belongs to the
+// window manager).
 #include <windows.h>
 
 #include "dialog/dialog_navigation.h"
 
 using rt::dialog::DialogChildren;
-
-extern "C" int WINAPI GetDlgCtrlID(HWND hwnd) {
-  if (!IsWindow(hwnd)) return 0;
-  return static_cast<int>(GetWindowLongPtrW(hwnd, GWLP_ID));
-}
 
 extern "C" HWND WINAPI GetDlgItem(HWND dialog, int id) {
   if (!IsWindow(dialog)) return nullptr;

@@ -98,7 +98,7 @@ void RegisterDialogClass() {
   wc.lpfnWndProc = DefDlgProcW;
   wc.cbWndExtra = DLGWINDOWEXTRA;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = u"#32770";
+  wc.lpszClassName = WC_DIALOG;  // atom 0x8002, named "#32770"
   RegisterClassExW(&wc);
 }
 

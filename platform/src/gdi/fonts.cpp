@@ -244,6 +244,7 @@ BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size)
   int w = 0;
   if (count > 0) {
     PangoLayout* layout = MakeLayout(f, ToUtf8(text, count));
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
     int h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
     g_object_unref(layout);

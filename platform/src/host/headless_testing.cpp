@@ -97,9 +97,10 @@ void KeyPress(UINT vk, const std::u16string& text) {
 COLORREF ScreenPixel(int x, int y) {
   rt::host::HeadlessHost* host = rt::host::HeadlessHostOrNull();
   if (!host) return CLR_INVALID;
+  SIZE screen = host->ScreenSize();
+  if (x < 0 || y < 0 || x >= screen.cx || y >= screen.cy) return CLR_INVALID;
   rt::host::ScreenImage image = host->ComposeArea(RECT{x, y, x + 1, y + 1});
   uint32_t argb = image.At(x, y);
-  if (!argb) return CLR_INVALID;  // outside the screen
   return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
 }
 

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -106,10 +107,7 @@ void TakeSnapshotOnce() {
   static bool done = false;
   if (done) return;
   const char* path = std::getenv("TOVRELL_SNAPSHOT");
-  if (!path || !*path) {
-    done = true;
-    return;
-  }
+  if (!path || !*path) return;
   std::vector<Window*> windows = VisibleTopLevels();
   if (windows.empty()) return;  // nothing presented yet; try at the next idle
   done = true;
@@ -123,11 +121,8 @@ void TakeSnapshotOnce() {
 }
 
 void ExitAfterFirstFrame() {
-  static const bool wanted = [] {
-    const char* env = std::getenv("TOVRELL_EXIT");
-    return env && std::string(env) == "first-frame";
-  }();
-  if (!wanted || VisibleTopLevels().empty()) return;
+  const char* env = std::getenv("TOVRELL_EXIT");
+  if (!env || std::strcmp(env, "first-frame") != 0 || VisibleTopLevels().empty()) return;
   CurrentHost().Sync();
   std::fflush(stdout);
   std::exit(0);

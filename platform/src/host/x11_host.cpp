@@ -6,8 +6,9 @@
 // manager does not touch. The host keeps a copy of every window's last
 // presented pixels, so Expose is answered here without a round trip.
 //
-// Not handled: input methods (text comes from XLookupString, Latin-1),
-// horizontal wheel buttons 6/7, resizing by the desktop's window manager.
+// Not handled: input methods (text comes from XLookupString: Latin-1, or
+// the code point of a Unicode keysym), horizontal wheel buttons 6/7,
+// resizing by the desktop's window manager.
 #include "host/host.h"
 
 #include <algorithm>
@@ -473,8 +474,21 @@ bool X11Host::TranslateKey(XEvent& xe, HostEvent* out) {
   out->window = xe.xkey.window;
   out->vk = vk;
   out->screenPoint = POINT{xe.xkey.x_root, xe.xkey.y_root};
-  if (xe.type == KeyPress)  // XLookupString yields Latin-1, which is the first 256 code points
+  if (xe.type != KeyPress) return true;
+  if (length > 0) {
+    // XLookupString yields Latin-1, which is the first 256 code points.
     for (int i = 0; i < length; ++i) out->text += static_cast<char16_t>(static_cast<unsigned char>(buffer[i]));
+  } else if (sym >= 0x1000100 && sym <= 0x110FFFF) {
+    // Keysyms of this range carry the Unicode code point directly.
+    uint32_t c = static_cast<uint32_t>(sym - 0x1000000);
+    if (c < 0x10000) {
+      out->text += static_cast<char16_t>(c);
+    } else {
+      c -= 0x10000;
+      out->text += static_cast<char16_t>(0xD800 + (c >> 10));
+      out->text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+  }
   return true;
 }
 

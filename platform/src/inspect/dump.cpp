@@ -126,7 +126,7 @@ std::string DumpJson() {
 }
 
 void OnIdle() {
-  static const char* path = std::getenv("TOVRELL_DUMP");
+  const char* path = std::getenv("TOVRELL_DUMP");
   if (!path || !*path) return;
   std::string text = DumpJson();
   if (text == LastWritten()) return;

@@ -70,7 +70,8 @@ std::string FormatText(const WCHAR* text, int maxChars) {
   std::u16string value;
   for (int i = 0; i < limit && text[i]; ++i) value += text[i];
   std::string out = JsonString(value);
-  if (static_cast<int>(value.size()) == kTextCap && text[kTextCap]) out += "...";
+  // Without a known length the text may go on; say that it was cut.
+  if (maxChars < 0 && static_cast<int>(value.size()) == kTextCap && text[kTextCap]) out += "...";
   return out;
 }
 

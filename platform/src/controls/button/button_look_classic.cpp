@@ -31,6 +31,4 @@ RECT ClassicFocusRect(const RECT& rect, const ButtonLook& look) {
   return r;
 }
 
-void DrawCheckGlyph(HDC hdc, const RECT& box, const ButtonLook& look, bool radio, bool themed);
-
 }  // namespace rt::button

@@ -62,16 +62,18 @@ void BeginTracking(HeaderState& state, int index, POINT pt) {
   SetResizeCursor();
 }
 
-// The resize is over: the width goes back to where it started, and the
-// final width is applied the way HDM_SETITEMW applies it, so the notify
-// window can still refuse it (HDN_ITEMCHANGINGW).
+// The resize is over: the final width is applied the way HDM_SETITEMW
+// applies it, so the notify window can still refuse it
+// (HDN_ITEMCHANGINGW). Without HDS_FULLDRAG the live width was shown only,
+// so the item first goes back to where it started; with it every step was
+// already applied and accepted.
 void FinishTracking(HeaderState& state) {
   const int index = state.interaction.item;
   const int original = state.interaction.originalWidth;
   EndInteraction(state);
   if (!IsValidIndex(state, index)) return;
   const int finalWidth = state.items[index].width;
-  state.items[index].width = original;
+  if (!(StyleOf(state) & HDS_FULLDRAG)) state.items[index].width = original;
   HDITEMW item{};
   item.mask = HDI_WIDTH;
   item.cxy = finalWidth;

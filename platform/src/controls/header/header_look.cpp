@@ -117,8 +117,9 @@ void DrawSortTriangle(HDC dc, const RECT& box, bool up) {
 }
 
 void DrawDropMarker(HDC dc, int x, int height) {
-  FillSolid(dc, x - kDropMarkerWidth / 2, 0, x - kDropMarkerWidth / 2 + kDropMarkerWidth, height,
-            GetSysColor(COLOR_HIGHLIGHT));
+  // Centred on the edge, but kept whole at the control's left end.
+  const int left = std::max(0, x - kDropMarkerWidth / 2);
+  FillSolid(dc, left, 0, left + kDropMarkerWidth, height, GetSysColor(COLOR_HIGHLIGHT));
 }
 
 void DrawDragFrame(HDC dc, const RECT& rect) { FrameRect(dc, &rect, GetSysColorBrush(COLOR_3DDKSHADOW)); }

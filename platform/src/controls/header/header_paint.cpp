@@ -104,8 +104,7 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, const RECT& where) {
   DeleteDC(memory);
 }
 
-void DrawItem(const HeaderState& state, HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visual,
-              bool themed) {
+void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visual, bool themed) {
   if (rect.right <= rect.left) return;
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
@@ -128,6 +127,13 @@ void DrawItem(const HeaderState& state, HDC dc, const HeaderItem& item, const RE
   RestoreDC(dc, saved);
 }
 
+// The window manager reports no WM_MOUSELEAVE, so a hot item is shown only
+// while the pointer is still over the header.
+bool PointerOverHeader(const HeaderState& state) {
+  POINT pt{};
+  return GetCursorPos(&pt) && WindowFromPoint(pt) == state.hwnd;
+}
+
 ItemVisual VisualOf(const HeaderState& state, int index, bool themed) {
   const Interaction& action = state.interaction;
   const DWORD style = static_cast<DWORD>(GetWindowLongW(state.hwnd, GWL_STYLE));
@@ -136,7 +142,8 @@ ItemVisual VisualOf(const HeaderState& state, int index, bool themed) {
     if (action.mode == InteractionMode::Dragging) return ItemVisual::Pressed;
   }
   const bool hotTracking = themed || (style & HDS_HOTTRACK);
-  if (hotTracking && state.hotItem == index && action.mode == InteractionMode::Idle) return ItemVisual::Hot;
+  if (hotTracking && state.hotItem == index && action.mode == InteractionMode::Idle && PointerOverHeader(state))
+    return ItemVisual::Hot;
   return ItemVisual::Normal;
 }
 
@@ -155,7 +162,7 @@ void DrawDrag(const HeaderState& state, HDC dc, int height, bool themed) {
   if (action.mode != InteractionMode::Dragging || !IsValidIndex(state, action.item)) return;
   RECT rect = ItemRect(state, action.item, height);
   OffsetRect(&rect, action.pointerX - action.grabOffset - rect.left, 0);
-  DrawItem(state, dc, state.items[action.item], rect, ItemVisual::Pressed, themed);
+  DrawItem(dc, state.items[action.item], rect, ItemVisual::Pressed, themed);
   DrawDragFrame(dc, rect);
   const int markerX = DropMarkerX(state, height);
   if (markerX >= 0) DrawDropMarker(dc, markerX, height);
@@ -174,7 +181,7 @@ void Paint(const HeaderState& state, HDC dc, const RECT& client) {
   for (int index : state.order) {
     const HeaderItem& item = state.items[index];
     const RECT rect{left, 0, left + item.width, height};
-    DrawItem(state, dc, item, rect, VisualOf(state, index, themed), themed);
+    DrawItem(dc, item, rect, VisualOf(state, index, themed), themed);
     left = rect.right;
   }
   if (left < client.right) {

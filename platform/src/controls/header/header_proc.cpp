@@ -83,6 +83,11 @@ LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_SIZE:
       InvalidateRect(hwnd, nullptr, FALSE);  // the empty area right of the items changes
       return 0;
+    case WM_STYLECHANGED:
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      break;
 
     case WM_LBUTTONDOWN: return OnLButtonDown(*state, PointOf(lParam));
     case WM_LBUTTONDBLCLK: return OnLButtonDblClk(*state, PointOf(lParam));

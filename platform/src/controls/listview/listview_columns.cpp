@@ -89,6 +89,7 @@ void SyncColumnsFromHeader(ListViewState& s) {
 bool HeaderOrderChanged(ListViewState& s) {
   int n = ColumnCount(s);
   if (!s.header || n == 0 || static_cast<int>(s.layout.columnOrder.size()) != n) return false;
+  if (SendMessageW(s.header, HDM_GETITEMCOUNT, 0, 0) != n) return false;
   std::vector<int> fromHeader(n);
   if (!SendMessageW(s.header, HDM_GETORDERARRAY, n, reinterpret_cast<LPARAM>(fromHeader.data()))) return false;
   return fromHeader != s.layout.columnOrder;

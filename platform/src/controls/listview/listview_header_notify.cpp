@@ -25,7 +25,8 @@ LRESULT OnHeaderNotify(ListViewState& s, NMHDR* hdr) {
       return ForwardNotify(s, hdr);
     case HDN_ENDDRAG:
       // The header changes its order after this returns; EnsureLayout reads
-      // the order back whenever it differs.
+      // the order back once it differs.
+      s.headerOrderPending = true;
       InvalidateLayout(s);
       return ForwardNotify(s, hdr);
     case HDN_BEGINTRACKW:

@@ -92,7 +92,10 @@ void InvalidateAll(ListViewState& s) {
 
 void EnsureLayout(ListViewState& s) {
   Layout& l = s.layout;
-  if (!l.dirty && HeaderOrderChanged(s)) l.dirty = true;
+  if (!l.dirty && s.headerOrderPending && HeaderOrderChanged(s)) {
+    s.headerOrderPending = false;
+    l.dirty = true;
+  }
   if (!l.dirty) return;
   l.dirty = false;
   GetClientRect(s.hwnd, &l.client);

@@ -223,6 +223,8 @@ LRESULT OnEraseBackground(ListViewState& s, HDC dc) {
 LRESULT OnPaint(ListViewState& s, HDC given) {
   // Layout first: it may change the scroll bars and so the client area.
   EnsureLayout(s);
+  // By the time a paint runs, a header drag has finished reordering.
+  s.headerOrderPending = false;
   PAINTSTRUCT ps{};
   HDC dc = given ? given : BeginPaint(s.hwnd, &ps);
   if (!dc) return 0;

@@ -101,6 +101,7 @@ struct ListViewState {
   bool focused = false;         // the control has the keyboard focus
   bool keyboardCues = false;    // focus rectangles shown (keyboard used)
   bool groupView = false;       // LVM_ENABLEGROUPVIEW
+  bool headerOrderPending = false;  // HDN_ENDDRAG seen; the header reorders after it
 
   std::vector<Column> columns;
   std::vector<Row> rows;

@@ -1,0 +1,89 @@
+#include "listview_dump.h"
+
+#include "inspect/inspect.h"
+#include "listview_groups.h"
+#include "listview_items.h"
+#include "listview_layout.h"
+
+namespace rt::listview {
+namespace {
+
+using inspect::JsonHex;
+using inspect::JsonRect;
+using inspect::JsonString;
+
+RECT ToScreen(HWND hwnd, RECT r) {
+  POINT a{r.left, r.top}, b{r.right, r.bottom};
+  ClientToScreen(hwnd, &a);
+  ClientToScreen(hwnd, &b);
+  return RECT{a.x, a.y, b.x, b.y};
+}
+
+std::string DumpColumns(ListViewState& s) {
+  std::string out = "[";
+  const Layout& l = s.layout;
+  for (int i = 0; i < ColumnCount(s); ++i) {
+    int order = 0;
+    for (int p = 0; p < static_cast<int>(l.columnOrder.size()); ++p)
+      if (l.columnOrder[p] == i) order = p;
+    const Column& c = s.columns[i];
+    RECT rect{ContentToClientX(s, l.columnLeft[i]), 0, ContentToClientX(s, l.columnLeft[i] + c.width),
+              l.headerHeight};
+    if (i) out += ",";
+    out += "{\"index\":" + std::to_string(i) + ",\"text\":" + JsonString(c.text) +
+           ",\"width\":" + std::to_string(c.width) + ",\"fmt\":" + JsonHex(static_cast<uint32_t>(c.fmt)) +
+           ",\"order\":" + std::to_string(order) + ",\"rect\":" + JsonRect(ToScreen(s.hwnd, rect)) + "}";
+  }
+  return out + "]";
+}
+
+std::string DumpRows(ListViewState& s) {
+  std::string out = "[";
+  for (int i = 0; i < ItemCount(s); ++i) {
+    const Row& r = s.rows[i];
+    std::string texts = "[";
+    for (int c = 0; c < std::max(1, ColumnCount(s)); ++c) {
+      if (c) texts += ",";
+      texts += JsonString(CellText(s, i, c));
+    }
+    texts += "]";
+    RECT bounds{};
+    std::string rect = GetItemRect(s, i, LVIR_BOUNDS, &bounds) ? JsonRect(ToScreen(s.hwnd, bounds)) : "null";
+    if (i) out += ",";
+    out += "{\"index\":" + std::to_string(i) + ",\"texts\":" + texts + ",\"param\":" +
+           std::to_string(static_cast<long long>(r.param)) + ",\"group\":" +
+           std::to_string(r.groupId < 0 ? -1 : r.groupId) + ",\"checked\":" +
+           (((r.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2)) ? "true" : "false") +
+           ",\"selected\":" + ((r.state & LVIS_SELECTED) ? "true" : "false") + ",\"rect\":" + rect + "}";
+  }
+  return out + "]";
+}
+
+std::string DumpGroups(ListViewState& s) {
+  std::string out = "[";
+  for (size_t i = 0; i < s.groups.size(); ++i) {
+    const Group& g = s.groups[i];
+    RECT header{};
+    header.top = LVGGR_HEADER;
+    std::string rect = GetGroupRect(s, g.id, &header) ? JsonRect(ToScreen(s.hwnd, header)) : "null";
+    if (i) out += ",";
+    out += "{\"id\":" + std::to_string(g.id) + ",\"header\":" + JsonString(g.header) +
+           ",\"subtitle\":" + JsonString(g.subtitle) + ",\"task\":" + JsonString(g.task) +
+           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + JsonHex(g.state) +
+           ",\"rect\":" + rect + "}";
+  }
+  return out + "]";
+}
+
+}  // namespace
+
+std::string DumpListView(HWND hwnd) {
+  ListViewState* s = StateOf(hwnd);
+  if (!s) return "null";
+  EnsureLayout(*s);
+  return std::string("{\"groupView\":") + (s->groupView ? "true" : "false") + ",\"exStyle\":" +
+         JsonHex(s->exStyle) + ",\"columns\":" + DumpColumns(*s) + ",\"rows\":" + DumpRows(*s) +
+         ",\"groups\":" + DumpGroups(*s) + "}";
+}
+
+}  // namespace rt::listview

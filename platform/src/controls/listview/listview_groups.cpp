@@ -1,0 +1,152 @@
+#include "listview_groups.h"
+
+#include <algorithm>
+
+#include "listview_layout.h"
+#include "listview_text.h"
+
+namespace rt::listview {
+namespace {
+
+// Members past uAlign exist only in the full form of the structure.
+bool HasExtendedMembers(const LVGROUP* g) { return g->cbSize >= sizeof(LVGROUP); }
+bool SizeAccepted(const LVGROUP* g) { return g && g->cbSize >= LVGROUP_V5_SIZE; }
+
+void ApplyMembers(Group& target, const LVGROUP* g) {
+  if (g->mask & LVGF_HEADER) target.header = TextFromCaller(g->pszHeader);
+  if (g->mask & LVGF_FOOTER) target.footer = TextFromCaller(g->pszFooter);
+  if (g->mask & LVGF_STATE) target.state = (target.state & ~g->stateMask) | (g->state & g->stateMask);
+  if (g->mask & LVGF_ALIGN) target.align = g->uAlign;
+  if (HasExtendedMembers(g)) {
+    if (g->mask & LVGF_SUBTITLE) target.subtitle = TextFromCaller(g->pszSubtitle);
+    if (g->mask & LVGF_TASK) target.task = TextFromCaller(g->pszTask);
+  }
+}
+
+// Strings are not copied into caller buffers: the pointers are set to the
+// control's own texts, which the caller must treat as read-only.
+void ReportMembers(Group& source, LVGROUP* g) {
+  if (g->mask & LVGF_HEADER) g->pszHeader = source.header.data();
+  if (g->mask & LVGF_FOOTER) g->pszFooter = source.footer.data();
+  if (g->mask & LVGF_STATE) g->state = source.state & g->stateMask;
+  if (g->mask & LVGF_ALIGN) g->uAlign = source.align;
+  if (g->mask & LVGF_GROUPID) g->iGroupId = source.id;
+  if (HasExtendedMembers(g)) {
+    if (g->mask & LVGF_SUBTITLE) g->pszSubtitle = source.subtitle.data();
+    if (g->mask & LVGF_TASK) g->pszTask = source.task.data();
+  }
+}
+
+}  // namespace
+
+int GroupPosition(const ListViewState& s, int id) {
+  for (size_t i = 0; i < s.groups.size(); ++i)
+    if (s.groups[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+LRESULT EnableGroupView(ListViewState& s, bool enable) {
+  if (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_OWNERDATA) return -1;
+  if (s.groupView == enable) return 0;
+  s.groupView = enable;
+  s.scrollY = 0;
+  InvalidateLayout(s);
+  return 1;
+}
+
+LRESULT InsertGroup(ListViewState& s, int index, const LVGROUP* group) {
+  if (!SizeAccepted(group) || !(group->mask & LVGF_GROUPID)) return -1;
+  if (GroupPosition(s, group->iGroupId) >= 0) return -1;
+  Group g;
+  g.id = group->iGroupId;
+  ApplyMembers(g, group);
+  int count = static_cast<int>(s.groups.size());
+  if (index < 0 || index > count) index = count;
+  s.groups.insert(s.groups.begin() + index, std::move(g));
+  if (s.groupView) InvalidateLayout(s);
+  return index;
+}
+
+LRESULT RemoveGroup(ListViewState& s, int id) {
+  int position = GroupPosition(s, id);
+  if (position < 0) return -1;
+  // Rows keep the id of the removed group and stay hidden until reassigned.
+  s.groups.erase(s.groups.begin() + position);
+  if (s.groupView) InvalidateLayout(s);
+  return position;
+}
+
+LRESULT RemoveAllGroups(ListViewState& s) {
+  s.groups.clear();
+  if (s.groupView) InvalidateLayout(s);
+  return 0;
+}
+
+LRESULT GetGroupCount(ListViewState& s) { return static_cast<LRESULT>(s.groups.size()); }
+
+LRESULT GetGroupInfo(ListViewState& s, int id, LVGROUP* group) {
+  int position = GroupPosition(s, id);
+  if (!SizeAccepted(group) || position < 0) return -1;
+  ReportMembers(s.groups[position], group);
+  return id;
+}
+
+LRESULT GetGroupInfoByIndex(ListViewState& s, int index, LVGROUP* group) {
+  if (!SizeAccepted(group) || index < 0 || index >= static_cast<int>(s.groups.size())) return FALSE;
+  ReportMembers(s.groups[index], group);
+  return TRUE;
+}
+
+LRESULT SetGroupInfo(ListViewState& s, int id, const LVGROUP* group) {
+  int position = GroupPosition(s, id);
+  if (!SizeAccepted(group) || position < 0) return -1;
+  Group& g = s.groups[position];
+  ApplyMembers(g, group);
+  if ((group->mask & LVGF_GROUPID) && group->iGroupId != id) {
+    if (GroupPosition(s, group->iGroupId) >= 0) return -1;
+    g.id = group->iGroupId;
+  }
+  if (s.groupView) InvalidateLayout(s);
+  return g.id;
+}
+
+LRESULT HasGroup(ListViewState& s, int id) { return GroupPosition(s, id) >= 0 ? TRUE : FALSE; }
+
+LRESULT GetGroupState(ListViewState& s, int id, UINT mask) {
+  int position = GroupPosition(s, id);
+  return position < 0 ? 0 : (s.groups[position].state & mask);
+}
+
+LRESULT GetGroupRect(ListViewState& s, int id, RECT* rect) {
+  if (!rect || GroupPosition(s, id) < 0 || !s.groupView) return FALSE;
+  EnsureLayout(s);
+  int first = -1, last = -1, headerLine = -1;
+  const auto& lines = s.layout.lines;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i].groupId != id) continue;
+    if (first < 0) first = i;
+    last = i;
+    if (lines[i].kind == DisplayLine::Kind::GroupHeader) headerLine = i;
+  }
+  if (first < 0) return FALSE;
+  int code = rect->top;
+  const DisplayLine& top = lines[code == LVGGR_GROUP ? first : (headerLine >= 0 ? headerLine : first)];
+  const DisplayLine& bottom = lines[code == LVGGR_GROUP ? last : (headerLine >= 0 ? headerLine : first)];
+  RECT r{s.layout.client.left, ContentToClientY(s, top.top), s.layout.client.right,
+         ContentToClientY(s, bottom.top + bottom.height)};
+  if (code == LVGGR_LABEL || code == LVGGR_SUBSETLINK) r.left += 10;
+  *rect = r;
+  return TRUE;
+}
+
+LRESULT SortGroups(ListViewState& s, PFNLVGROUPCOMPARE compare, void* context) {
+  if (!compare) return 0;
+  std::vector<Group> sorted = s.groups;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const Group& a, const Group& b) { return compare(a.id, b.id, context) < 0; });
+  s.groups = std::move(sorted);
+  if (s.groupView) InvalidateLayout(s);
+  return 1;
+}
+
+}  // namespace rt::listview

@@ -1,0 +1,292 @@
+#include "listview_input.h"
+
+#include <algorithm>
+
+#include "listview_layout.h"
+#include "listview_notify.h"
+#include "listview_scroll.h"
+#include "listview_selection.h"
+#include "theme/theme.h"
+
+namespace rt::listview {
+namespace {
+
+bool KeyIsDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+UINT KeyFlags() {
+  UINT flags = 0;
+  if (KeyIsDown(VK_MENU)) flags |= LVKF_ALT;
+  if (KeyIsDown(VK_CONTROL)) flags |= LVKF_CONTROL;
+  if (KeyIsDown(VK_SHIFT)) flags |= LVKF_SHIFT;
+  return flags;
+}
+
+struct Hit {
+  int item = -1;
+  int subItem = 0;
+  UINT flags = 0;
+};
+
+Hit HitAt(ListViewState& s, POINT client) {
+  LVHITTESTINFO info{};
+  info.pt = client;
+  Hit hit;
+  HitTest(s, &info, true);
+  // The row is hit as LVM_HITTEST answers it; the column is where the
+  // point lies (for NMITEMACTIVATE.iSubItem).
+  LVHITTESTINFO rowInfo{};
+  rowInfo.pt = client;
+  hit.item = HitTest(s, &rowInfo, false);
+  hit.flags = rowInfo.flags;
+  hit.subItem = info.iSubItem;
+  return hit;
+}
+
+bool SingleSelection(ListViewState& s) { return (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0; }
+
+void TakeFocus(ListViewState& s) {
+  if (GetFocus() != s.hwnd) SetFocus(s.hwnd);
+}
+
+POINT ScreenPoint(HWND hwnd, POINT client) {
+  ClientToScreen(hwnd, &client);
+  return client;
+}
+
+// Selection for a press on `item` with the modifier keys `keys` (MK_*).
+void SelectForClick(ListViewState& s, int item, UINT keys) {
+  bool ctrl = (keys & MK_CONTROL) != 0, shift = (keys & MK_SHIFT) != 0;
+  if (shift && !SingleSelection(s)) {
+    int anchor = IsItem(s, s.selectionMark) ? s.selectionMark : item;
+    SelectRange(s, anchor, item);
+    FocusItem(s, item);
+    return;
+  }
+  if (ctrl && !SingleSelection(s)) {
+    bool selected = (s.rows[item].state & LVIS_SELECTED) != 0;
+    SetState(s, item, selected ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+    FocusItem(s, item);
+    s.selectionMark = item;
+    return;
+  }
+  SelectOnly(s, item);
+  FocusItem(s, item);
+  s.selectionMark = item;
+}
+
+// The row reached from the focused row by a navigation key, in display
+// order; -1 for other keys.
+int NavigationTarget(ListViewState& s, UINT vk) {
+  EnsureLayout(s);
+  const auto& lines = s.layout.lines;
+  std::vector<int> shown;  // item indexes in display order (rows only)
+  shown.reserve(lines.size());
+  for (const DisplayLine& d : lines)
+    if (d.kind == DisplayLine::Kind::Row) shown.push_back(d.item);
+  if (shown.empty()) return -1;
+  int current = IsItem(s, s.focusedItem) ? s.layout.lineOfItem[s.focusedItem] : -1;
+  int position = 0;
+  if (current >= 0) {
+    position = static_cast<int>(std::find(shown.begin(), shown.end(), s.focusedItem) - shown.begin());
+  } else if (vk == VK_DOWN || vk == VK_UP) {
+    return shown.front();  // nothing focused yet: the first row
+  }
+  int page = std::max(1, CountPerPage(s) - 1);
+  int last = static_cast<int>(shown.size()) - 1;
+  switch (vk) {
+    case VK_UP: position -= 1; break;
+    case VK_DOWN: position += 1; break;
+    case VK_PRIOR: position -= page; break;
+    case VK_NEXT: position += page; break;
+    case VK_HOME: position = 0; break;
+    case VK_END: position = last; break;
+    default: return -1;
+  }
+  return shown[std::clamp(position, 0, last)];
+}
+
+void ToggleChecksOfSelection(ListViewState& s) {
+  if (!(s.exStyle & LVS_EX_CHECKBOXES)) return;
+  int leader = IsItem(s, s.focusedItem) ? s.focusedItem : -1;
+  if (leader < 0 || !(s.rows[leader].state & LVIS_SELECTED)) {
+    if (leader >= 0) ToggleCheck(s, leader);
+    return;
+  }
+  // The selected rows all take the state the focused row toggles to.
+  UINT target = ((s.rows[leader].state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2))
+                    ? INDEXTOSTATEIMAGEMASK(1)
+                    : INDEXTOSTATEIMAGEMASK(2);
+  for (int i = 0; i < ItemCount(s); ++i)
+    if (s.rows[i].state & LVIS_SELECTED) SetState(s, i, target, LVIS_STATEIMAGEMASK);
+}
+
+void SendContextMenu(ListViewState& s, LPARAM where) {
+  SendMessageW(s.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(s.hwnd), where);
+}
+
+void SetHotItem(ListViewState& s, int item) {
+  if (item == s.hotItem) return;
+  int old = s.hotItem;
+  s.hotItem = item;
+  if (IsItem(s, old)) InvalidateItem(s, old);
+  if (IsItem(s, item)) InvalidateItem(s, item);
+}
+
+}  // namespace
+
+LRESULT OnLButtonDown(ListViewState& s, UINT keys, POINT client) {
+  TakeFocus(s);
+  Hit hit = HitAt(s, client);
+  s.pressPoint = client;
+  s.pressedItem = hit.item;
+  if (hit.item >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (s.exStyle & LVS_EX_CHECKBOXES)) {
+    ToggleCheck(s, hit.item);
+    FocusItem(s, hit.item);
+  } else if (hit.item >= 0) {
+    // A plain press on a row that is already selected keeps the selection
+    // until release, so that several selected rows can be dragged.
+    bool keepForRelease = !(keys & (MK_CONTROL | MK_SHIFT)) && (s.rows[hit.item].state & LVIS_SELECTED);
+    if (keepForRelease)
+      FocusItem(s, hit.item);
+    else
+      SelectForClick(s, hit.item, keys);
+  } else if (!(keys & (MK_CONTROL | MK_SHIFT))) {
+    DeselectAll(s);
+  }
+  s.interaction = Interaction::LeftPressing;
+  SetCapture(s.hwnd);
+  return 0;
+}
+
+LRESULT OnLButtonUp(ListViewState& s, UINT keys, POINT client) {
+  if (s.interaction != Interaction::LeftPressing) return 0;
+  s.interaction = Interaction::Idle;
+  if (GetCapture() == s.hwnd) ReleaseCapture();
+  int pressed = s.pressedItem;
+  s.pressedItem = -1;
+  Hit hit = HitAt(s, client);
+  if (IsItem(s, pressed) && pressed == hit.item && !(keys & (MK_CONTROL | MK_SHIFT)) &&
+      !(hit.flags & LVHT_ONITEMSTATEICON) && (s.rows[pressed].state & LVIS_SELECTED)) {
+    SelectOnly(s, pressed);
+    s.selectionMark = pressed;
+  }
+  NotifyActivate(s, NM_CLICK, hit.item, hit.subItem, client, KeyFlags());
+  return 0;
+}
+
+LRESULT OnLButtonDblClk(ListViewState& s, UINT keys, POINT client) {
+  TakeFocus(s);
+  Hit hit = HitAt(s, client);
+  if (hit.item >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (s.exStyle & LVS_EX_CHECKBOXES))
+    ToggleCheck(s, hit.item);
+  NotifyActivate(s, NM_DBLCLK, hit.item, hit.subItem, client, KeyFlags());
+  if (hit.item >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
+    NotifyActivate(s, LVN_ITEMACTIVATE, hit.item, hit.subItem, client, KeyFlags());
+  return 0;
+}
+
+LRESULT OnRButtonDown(ListViewState& s, UINT keys, POINT client) {
+  TakeFocus(s);
+  Hit hit = HitAt(s, client);
+  if (hit.item >= 0) {
+    if (!(s.rows[hit.item].state & LVIS_SELECTED)) {
+      SelectOnly(s, hit.item);
+      s.selectionMark = hit.item;
+    }
+    FocusItem(s, hit.item);
+  } else {
+    DeselectAll(s);
+  }
+  s.pressPoint = client;
+  s.pressedItem = hit.item;
+  s.interaction = Interaction::RightPressing;
+  SetCapture(s.hwnd);
+  return 0;
+}
+
+LRESULT OnRButtonUp(ListViewState& s, UINT keys, POINT client) {
+  if (s.interaction != Interaction::RightPressing) return 0;
+  s.interaction = Interaction::Idle;
+  s.pressedItem = -1;
+  if (GetCapture() == s.hwnd) ReleaseCapture();
+  Hit hit = HitAt(s, client);
+  // A nonzero answer to NM_RCLICK means the parent handled the click.
+  if (NotifyActivate(s, NM_RCLICK, hit.item, hit.subItem, client, KeyFlags())) return 0;
+  POINT screen = ScreenPoint(s.hwnd, client);
+  SendContextMenu(s, MAKELPARAM(screen.x, screen.y));
+  return 0;
+}
+
+LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
+  bool tracking = rt::theme::HasExplorerTheme(s.hwnd) || (s.exStyle & LVS_EX_TRACKSELECT);
+  if (!tracking || s.interaction != Interaction::Idle) return 0;
+  LVHITTESTINFO info{};
+  info.pt = client;
+  SetHotItem(s, HitTest(s, &info, false));
+  return 0;
+}
+
+LRESULT OnCaptureChanged(ListViewState& s) {
+  s.interaction = Interaction::Idle;
+  return 0;
+}
+
+bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
+  bool shift = KeyIsDown(VK_SHIFT), ctrl = KeyIsDown(VK_CONTROL);
+  if ((vk == VK_F10 && shift) || vk == VK_APPS) {
+    s.keyboardCues = true;
+    SendContextMenu(s, static_cast<LPARAM>(-1));
+    return true;
+  }
+  if (system) return false;
+  NMLVKEYDOWN nm{};
+  nm.wVKey = static_cast<WORD>(vk);
+  Notify(s, LVN_KEYDOWN, &nm.hdr);
+  if (!s.keyboardCues) {
+    s.keyboardCues = true;
+    if (IsItem(s, s.focusedItem)) InvalidateItem(s, s.focusedItem);
+  }
+  if (vk == VK_SPACE) {
+    if (ctrl && IsItem(s, s.focusedItem)) {
+      bool selected = (s.rows[s.focusedItem].state & LVIS_SELECTED) != 0;
+      SetState(s, s.focusedItem, selected ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+    } else {
+      ToggleChecksOfSelection(s);
+    }
+    return true;
+  }
+  int target = NavigationTarget(s, vk);
+  if (target < 0) return vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT ||
+                         vk == VK_HOME || vk == VK_END;
+  if (ctrl) {
+    FocusItem(s, target);
+  } else if (shift && !SingleSelection(s)) {
+    int anchor = IsItem(s, s.selectionMark) ? s.selectionMark : target;
+    SelectRange(s, anchor, target);
+    FocusItem(s, target);
+  } else {
+    SelectOnly(s, target);
+    FocusItem(s, target);
+    s.selectionMark = target;
+  }
+  EnsureVisible(s, target, false);
+  return true;
+}
+
+LRESULT OnSetFocus(ListViewState& s) {
+  s.focused = true;
+  NMHDR hdr{};
+  Notify(s, NM_SETFOCUS, &hdr);
+  InvalidateAll(s);
+  return 0;
+}
+
+LRESULT OnKillFocus(ListViewState& s) {
+  s.focused = false;
+  NMHDR hdr{};
+  Notify(s, NM_KILLFOCUS, &hdr);
+  InvalidateAll(s);
+  return 0;
+}
+
+}  // namespace rt::listview

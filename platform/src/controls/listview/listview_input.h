@@ -1,0 +1,23 @@
+// Mouse and keyboard input of the report body: selection by click,
+// Ctrl+click and Shift+click, activation, check-box toggling, the right
+// button and the context menu, keyboard navigation and hot tracking.
+#pragma once
+
+#include "listview_state.h"
+
+namespace rt::listview {
+
+LRESULT OnLButtonDown(ListViewState& s, UINT keys, POINT client);
+LRESULT OnLButtonUp(ListViewState& s, UINT keys, POINT client);
+LRESULT OnLButtonDblClk(ListViewState& s, UINT keys, POINT client);
+LRESULT OnRButtonDown(ListViewState& s, UINT keys, POINT client);
+LRESULT OnRButtonUp(ListViewState& s, UINT keys, POINT client);
+LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client);
+LRESULT OnCaptureChanged(ListViewState& s);
+// WM_KEYDOWN / WM_SYSKEYDOWN; returns false for keys the default window
+// procedure should see.
+bool OnKeyDown(ListViewState& s, UINT vk, bool system);
+LRESULT OnSetFocus(ListViewState& s);
+LRESULT OnKillFocus(ListViewState& s);
+
+}  // namespace rt::listview

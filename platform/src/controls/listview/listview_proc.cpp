@@ -1,0 +1,271 @@
+// The "SysListView32" window procedure and class registration. The
+// procedure only decodes messages and hands them to the module that owns
+// the concern: columns, items, selection, styles, groups, sorting, layout,
+// scrolling, painting and input.
+#include <windowsx.h>
+
+#include "inspect/inspect.h"
+#include "listview_columns.h"
+#include "listview_dump.h"
+#include "listview_groups.h"
+#include "listview_header_notify.h"
+#include "listview_input.h"
+#include "listview_items.h"
+#include "listview_layout.h"
+#include "listview_paint.h"
+#include "listview_scroll.h"
+#include "listview_selection.h"
+#include "listview_sort.h"
+#include "listview_styles.h"
+#include "listview_text.h"
+#include "window/builtin_classes.h"
+
+namespace rt::listview {
+
+// The state pointer lives in the window's extra bytes (offset 0).
+ListViewState* StateOf(HWND hwnd) {
+  return hwnd ? reinterpret_cast<ListViewState*>(GetWindowLongPtrW(hwnd, 0)) : nullptr;
+}
+
+namespace {
+
+POINT PointFrom(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+template <typename T>
+T* Ptr(LPARAM lParam) {
+  return reinterpret_cast<T*>(lParam);
+}
+
+LRESULT OnCreate(ListViewState& s) {
+  s.notifyWindow = GetParent(s.hwnd);
+  CreateHeader(s);
+  InvalidateLayout(s);
+  return 0;
+}
+
+LRESULT OnSetFont(ListViewState& s, HFONT font, bool redraw) {
+  s.font = font;
+  if (s.header) SendMessageW(s.header, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+  InvalidateLayout(s);
+  return 0;
+}
+
+LRESULT OnSetRedraw(ListViewState& s, bool on) {
+  s.redraw = on;
+  if (on) {
+    // One layout for everything changed while redraw was off.
+    EnsureLayout(s);
+    InvalidateRect(s.hwnd, nullptr, TRUE);
+  }
+  return 0;
+}
+
+LRESULT OnStyleChanged(ListViewState& s) {
+  InvalidateLayout(s);
+  return 0;
+}
+
+LRESULT SetNotifyWindow(ListViewState& s, HWND window) {
+  HWND old = s.notifyWindow;
+  s.notifyWindow = window;
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT GetItemPosition(ListViewState& s, int item, POINT* pt) {
+  RECT r{};
+  if (!pt || !GetItemRect(s, item, LVIR_BOUNDS, &r)) return FALSE;
+  *pt = POINT{r.left, r.top};
+  return TRUE;
+}
+
+LRESULT GetStringWidth(ListViewState& s, LPCWSTR text) {
+  if (!text) return 0;
+  HDC dc = GetDC(s.hwnd);
+  if (!dc) return 0;
+  HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+  int width = TextWidth(dc, TextFromCaller(text));
+  SelectObject(dc, old);
+  ReleaseDC(s.hwnd, dc);
+  return width;
+}
+
+LRESULT ItemRectMessage(ListViewState& s, int item, RECT* rect) {
+  if (!rect) return FALSE;
+  return GetItemRect(s, item, rect->left, rect) ? TRUE : FALSE;
+}
+
+LRESULT SubItemRectMessage(ListViewState& s, int item, RECT* rect) {
+  if (!rect) return FALSE;
+  return GetSubItemRect(s, item, rect->top, rect->left, rect) ? TRUE : FALSE;
+}
+
+LRESULT HitTestMessage(ListViewState& s, LVHITTESTINFO* info, bool subItems) {
+  if (!info) return -1;
+  return HitTest(s, info, subItems);
+}
+
+LRESULT SetSelectionMark(ListViewState& s, int item) {
+  int old = s.selectionMark;
+  s.selectionMark = IsItem(s, item) ? item : -1;
+  return old;
+}
+
+LRESULT RedrawItems(ListViewState& s, int first, int last) {
+  for (int i = std::max(first, 0); i <= last && i < ItemCount(s); ++i) InvalidateItem(s, i);
+  return TRUE;
+}
+
+LRESULT HandleKey(ListViewState& s, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (OnKeyDown(s, static_cast<UINT>(wParam), msg == WM_SYSKEYDOWN)) return 0;
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT HandleKeyUp(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The context-menu keys were answered on key down.
+  if (wParam == VK_APPS || (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000))) return 0;
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    auto* state = new ListViewState;
+    state->hwnd = hwnd;
+    SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+  ListViewState* state = StateOf(hwnd);
+  if (!state) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  ListViewState& s = *state;
+  int w = static_cast<int>(wParam);
+  switch (msg) {
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(hwnd, 0, 0);
+      delete state;
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_CREATE: return OnCreate(s);
+    case WM_DESTROY: s.header = nullptr; return DefWindowProcW(hwnd, msg, wParam, lParam);
+
+    // Columns.
+    case LVM_INSERTCOLUMNW: return InsertColumn(s, w, Ptr<const LVCOLUMNW>(lParam));
+    case LVM_GETCOLUMNW: return GetColumn(s, w, Ptr<LVCOLUMNW>(lParam));
+    case LVM_SETCOLUMNW: return SetColumn(s, w, Ptr<const LVCOLUMNW>(lParam));
+    case LVM_DELETECOLUMN: return DeleteColumn(s, w);
+    case LVM_GETCOLUMNWIDTH: return GetColumnWidth(s, w);
+    case LVM_SETCOLUMNWIDTH: return SetColumnWidth(s, w, static_cast<short>(LOWORD(lParam)));
+    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(s.header);
+    case LVM_GETCOLUMNORDERARRAY: return GetColumnOrderArray(s, w, Ptr<int>(lParam));
+    case LVM_SETCOLUMNORDERARRAY: return SetColumnOrderArray(s, w, Ptr<const int>(lParam));
+
+    // Items.
+    case LVM_INSERTITEMW: return InsertItem(s, Ptr<const LVITEMW>(lParam));
+    case LVM_SETITEMW: return SetItem(s, Ptr<const LVITEMW>(lParam));
+    case LVM_GETITEMW: return GetItem(s, Ptr<LVITEMW>(lParam));
+    case LVM_SETITEMTEXTW: return SetItemText(s, w, Ptr<const LVITEMW>(lParam));
+    case LVM_GETITEMTEXTW: return GetItemText(s, w, Ptr<LVITEMW>(lParam));
+    case LVM_GETITEMCOUNT: return ItemCount(s);
+    case LVM_SETITEMCOUNT: return TRUE;  // no virtual lists: nothing to reserve
+    case LVM_DELETEITEM: return DeleteItem(s, w);
+    case LVM_DELETEALLITEMS: return DeleteAllItems(s);
+    case LVM_SETITEMSTATE: return SetItemState(s, w, Ptr<const LVITEMW>(lParam));
+    case LVM_GETITEMSTATE: return GetItemState(s, w, static_cast<UINT>(lParam));
+    case LVM_GETNEXTITEM: return GetNextItem(s, w, static_cast<UINT>(LOWORD(lParam)));
+    case LVM_GETSELECTEDCOUNT: return GetSelectedCount(s);
+    case LVM_GETSELECTIONMARK: return s.selectionMark;
+    case LVM_SETSELECTIONMARK: return SetSelectionMark(s, static_cast<int>(lParam));
+    case LVM_SORTITEMSEX: return SortItems(s, reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
+    case LVM_SORTITEMS: return SortItems(s, reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
+
+    // Geometry.
+    case LVM_GETITEMRECT: return ItemRectMessage(s, w, Ptr<RECT>(lParam));
+    case LVM_GETSUBITEMRECT: return SubItemRectMessage(s, w, Ptr<RECT>(lParam));
+    case LVM_GETITEMPOSITION: return GetItemPosition(s, w, Ptr<POINT>(lParam));
+    case LVM_HITTEST: return HitTestMessage(s, Ptr<LVHITTESTINFO>(lParam), false);
+    case LVM_SUBITEMHITTEST: return HitTestMessage(s, Ptr<LVHITTESTINFO>(lParam), true);
+    case LVM_ENSUREVISIBLE: return EnsureVisible(s, w, lParam != 0);
+    case LVM_SCROLL: return ScrollByPixels(s, w, static_cast<int>(lParam));
+    case LVM_GETTOPINDEX: return TopIndex(s);
+    case LVM_GETCOUNTPERPAGE: return CountPerPage(s);
+    case LVM_REDRAWITEMS: return RedrawItems(s, w, static_cast<int>(lParam));
+    case LVM_GETSTRINGWIDTHW: return GetStringWidth(s, Ptr<const WCHAR>(lParam));
+
+    // Styles.
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return static_cast<LRESULT>(s.exStyle);
+    case LVM_SETEXTENDEDLISTVIEWSTYLE:
+      return SetExtendedStyle(s, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+    case LVM_SETIMAGELIST: return 0;  // image lists are not drawn yet
+    case WM_STYLECHANGED: return OnStyleChanged(s);
+    case CCM_SETNOTIFYWINDOW: return SetNotifyWindow(s, reinterpret_cast<HWND>(wParam));
+    case CCM_SETVERSION: return 6;
+    case CCM_GETVERSION: return 6;
+
+    // Groups.
+    case LVM_ENABLEGROUPVIEW: return EnableGroupView(s, wParam != 0);
+    case LVM_ISGROUPVIEWENABLED: return s.groupView ? TRUE : FALSE;
+    case LVM_INSERTGROUP: return InsertGroup(s, w, Ptr<const LVGROUP>(lParam));
+    case LVM_REMOVEGROUP: return RemoveGroup(s, w);
+    case LVM_REMOVEALLGROUPS: return RemoveAllGroups(s);
+    case LVM_GETGROUPCOUNT: return GetGroupCount(s);
+    case LVM_GETGROUPINFO: return GetGroupInfo(s, w, Ptr<LVGROUP>(lParam));
+    case LVM_GETGROUPINFOBYINDEX: return GetGroupInfoByIndex(s, w, Ptr<LVGROUP>(lParam));
+    case LVM_SETGROUPINFO: return SetGroupInfo(s, w, Ptr<const LVGROUP>(lParam));
+    case LVM_HASGROUP: return HasGroup(s, w);
+    case LVM_GETGROUPSTATE: return GetGroupState(s, w, static_cast<UINT>(lParam));
+    case LVM_GETGROUPRECT: return GetGroupRect(s, w, Ptr<RECT>(lParam));
+    case LVM_SORTGROUPS:
+      return SortGroups(s, reinterpret_cast<PFNLVGROUPCOMPARE>(wParam), reinterpret_cast<void*>(lParam));
+
+    // Window messages.
+    case WM_SETFONT: return OnSetFont(s, reinterpret_cast<HFONT>(wParam), lParam != 0);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
+    case WM_SIZE: InvalidateLayout(s); return 0;
+    case WM_SETREDRAW: return OnSetRedraw(s, wParam != 0);
+    case WM_PAINT: return OnPaint(s, reinterpret_cast<HDC>(wParam));
+    case WM_PRINTCLIENT: return OnPaint(s, reinterpret_cast<HDC>(wParam));
+    case WM_ERASEBKGND: return OnEraseBackground(s, reinterpret_cast<HDC>(wParam));
+    case WM_THEMECHANGED: InvalidateLayout(s); return 0;
+    case WM_NOTIFY: return OnHeaderNotify(s, Ptr<NMHDR>(lParam));
+    case WM_VSCROLL: return OnVScroll(s, LOWORD(wParam));
+    case WM_HSCROLL: return OnHScroll(s, LOWORD(wParam));
+    case WM_MOUSEWHEEL: return OnMouseWheel(s, GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS: return OnSetFocus(s);
+    case WM_KILLFOCUS: return OnKillFocus(s);
+
+    // Input.
+    case WM_LBUTTONDOWN: return OnLButtonDown(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_LBUTTONUP: return OnLButtonUp(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_LBUTTONDBLCLK: return OnLButtonDblClk(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_RBUTTONDOWN: return OnRButtonDown(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_RBUTTONDBLCLK: return OnRButtonDown(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_RBUTTONUP: return OnRButtonUp(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_MOUSEMOVE: return OnMouseMove(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_CAPTURECHANGED: return OnCaptureChanged(s);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return HandleKey(s, hwnd, msg, wParam, lParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP: return HandleKeyUp(hwnd, msg, wParam, lParam);
+    case WM_CHAR: return 0;  // no incremental search yet
+    // WM_CONTEXTMENU (from the body or from the header) goes to the
+    // default procedure, which passes it to the parent unchanged.
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+}  // namespace rt::listview
+
+namespace rt {
+
+void RegisterListViewClass() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
+  wc.lpfnWndProc = listview::ListViewProc;
+  wc.cbWndExtra = sizeof(listview::ListViewState*);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = WC_LISTVIEWW;
+  RegisterClassExW(&wc);
+  inspect::RegisterDumpExtension(WC_LISTVIEWW, "listview", listview::DumpListView);
+}
+
+}  // namespace rt

@@ -1,0 +1,174 @@
+// Raster operations between DCs: BitBlt, StretchBlt and PatBlt.
+//
+// Blits work on pixels directly (no cairo): each destination pixel inside
+// the clip gets rop(pattern, source, destination) on its RGB bits. Moving
+// pixels between a monochrome bitmap and a colour target uses the DC
+// colours as the platform does: mono -> colour maps black to the target's
+// text colour and white to its background colour; colour -> mono makes
+// pixels of the source's background colour white and all others black.
+#include <algorithm>
+#include <vector>
+
+#include "gdi/clip_rects.h"
+#include "gdi/dc.h"
+#include "gdi/surface_impl.h"
+
+using namespace rt::gdi;
+
+namespace {
+
+bool IsMono(DeviceContext* dc) {
+  if (!dc->isMemory) return false;
+  BitmapObject* b = FindBitmap(dc->state.bitmap);
+  return b && b->bitsPixel == 1;
+}
+
+// The ternary raster operation: bit (P*4 + S*2 + D) of the operation's
+// index byte is the result for that combination of input bits.
+uint32_t ApplyRop(DWORD rop, uint32_t p, uint32_t s, uint32_t d) {
+  uint8_t index = uint8_t((rop >> 16) & 0xFF);
+  switch (index) {
+    case 0xCC: return s;
+    case 0xF0: return p;
+    case 0x00: return 0;
+    case 0xFF: return 0xFFFFFF;
+    case 0x88: return s & d;
+    case 0xEE: return s | d;
+    case 0x66: return s ^ d;
+    case 0x55: return ~d;
+    case 0x5A: return p ^ d;
+    default: break;
+  }
+  uint32_t result = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    if (!(index & (1 << bit))) continue;
+    uint32_t term = ((bit & 4) ? p : ~p) & ((bit & 2) ? s : ~s) & ((bit & 1) ? d : ~d);
+    result |= term;
+  }
+  return result;
+}
+
+bool RopUsesSource(DWORD rop) {
+  uint8_t i = uint8_t((rop >> 16) & 0xFF);
+  return ((i >> 2) & 0x33) != (i & 0x33);
+}
+
+struct SourceImage {
+  std::vector<uint32_t> pixels;  // RGB, already converted for the destination
+  int width = 0;
+  int height = 0;
+};
+
+// Copies the source rectangle (target pixels of `src`) so that blits
+// within one surface read the pixels as they were before the call.
+bool ReadSource(DeviceContext* src, DeviceContext* dst, const RECT& r, SourceImage* out) {
+  cairo_surface_t* s = TargetSurface(src);
+  if (!s) return false;
+  cairo_surface_flush(s);
+  int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+  out->width = r.right - r.left;
+  out->height = r.bottom - r.top;
+  out->pixels.assign(size_t(out->width) * out->height, 0xFFFFFF);
+  bool fromMono = IsMono(src) && !IsMono(dst);
+  bool toMono = !IsMono(src) && IsMono(dst);
+  uint32_t text = PixelFromColor(dst->state.textColor) & 0xFFFFFF;
+  uint32_t bk = PixelFromColor(dst->state.bkColor) & 0xFFFFFF;
+  uint32_t srcBk = PixelFromColor(src->state.bkColor) & 0xFFFFFF;
+  for (int y = 0; y < out->height; ++y) {
+    int yy = r.top + y;
+    if (yy < 0 || yy >= sh) continue;
+    const uint32_t* row = PixelRow(s, yy);
+    for (int x = 0; x < out->width; ++x) {
+      int xx = r.left + x;
+      if (xx < 0 || xx >= sw) continue;
+      uint32_t p = row[xx] & 0xFFFFFF;
+      if (fromMono) p = p ? bk : text;
+      else if (toMono) p = p == srcBk ? 0xFFFFFF : 0;
+      out->pixels[size_t(y) * out->width + x] = p;
+    }
+  }
+  return true;
+}
+
+uint32_t PatternColor(DeviceContext* dc) {
+  BrushObject* b = FindBrush(dc->state.brush);
+  if (!b || b->brush.lbStyle == BS_NULL) return 0;
+  return PixelFromColor(BrushColor(dc, b)) & 0xFFFFFF;
+}
+
+// Runs `rop` over the destination rectangle (target pixels). `source`
+// covers `sourceRect` of the source DC and is sampled nearest-neighbour
+// when the sizes differ; negative extents mirror.
+BOOL Blit(DeviceContext* dst, RECT dstRect, int dstW, int dstH, const SourceImage* source, int srcW, int srcH,
+          DWORD rop) {
+  cairo_surface_t* t = TargetSurface(dst);
+  if (!t) return FALSE;
+  std::vector<RECT> clip = IntersectAll(EffectiveClip(dst), dstRect);
+  if (clip.empty()) return TRUE;
+  cairo_surface_flush(t);
+  uint32_t pattern = PatternColor(dst);
+  int absDstW = std::abs(dstW), absDstH = std::abs(dstH);
+  int absSrcW = std::abs(srcW), absSrcH = std::abs(srcH);
+  bool mirrorX = (dstW < 0) != (srcW < 0), mirrorY = (dstH < 0) != (srcH < 0);
+  for (const RECT& c : clip) {
+    for (int y = c.top; y < c.bottom; ++y) {
+      uint32_t* row = PixelRow(t, y);
+      int oy = y - dstRect.top;
+      int sy = 0;
+      if (source) {
+        sy = int((long long)oy * absSrcH / absDstH);
+        if (mirrorY) sy = absSrcH - 1 - sy;
+      }
+      for (int x = c.left; x < c.right; ++x) {
+        uint32_t s = 0;
+        if (source) {
+          int sx = int((long long)(x - dstRect.left) * absSrcW / absDstW);
+          if (mirrorX) sx = absSrcW - 1 - sx;
+          s = source->pixels[size_t(sy) * source->width + sx];
+        }
+        uint32_t d = row[x] & 0xFFFFFF;
+        row[x] = 0xFF000000u | (ApplyRop(rop, pattern, s, d) & 0xFFFFFF);
+      }
+    }
+  }
+  cairo_surface_mark_dirty(t);
+  TargetChanged(dst);
+  return TRUE;
+}
+
+RECT TargetRect(DeviceContext* dc, int x, int y, int w, int h) {
+  RECT logical{std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)};
+  return ToTarget(dc, logical);
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI StretchBlt(HDC hdcDst, int x, int y, int width, int height, HDC hdcSrc, int srcX, int srcY, int srcWidth,
+                       int srcHeight, DWORD rop) {
+  DeviceContext* dst = FindDC(hdcDst);
+  if (!dst) return FALSE;
+  if (width == 0 || height == 0) return TRUE;
+  RECT dstRect = TargetRect(dst, x, y, width, height);
+  if (!RopUsesSource(rop)) return Blit(dst, dstRect, width, height, nullptr, 0, 0, rop);
+  DeviceContext* src = FindDC(hdcSrc);
+  if (!src || srcWidth == 0 || srcHeight == 0) return FALSE;
+  SourceImage image;
+  if (!ReadSource(src, dst, TargetRect(src, srcX, srcY, srcWidth, srcHeight), &image)) return FALSE;
+  return Blit(dst, dstRect, width, height, &image, srcWidth, srcHeight, rop);
+}
+
+BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
+  if (width < 0 || height < 0) return FALSE;
+  return StretchBlt(dst, x, y, width, height, src, srcX, srcY, width, height, rop);
+}
+
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || RopUsesSource(rop)) return FALSE;
+  if (width == 0 || height == 0) return TRUE;
+  return Blit(dc, TargetRect(dc, x, y, width, height), width, height, nullptr, 0, 0, rop);
+}
+
+}  // extern "C"

@@ -1,0 +1,162 @@
+// DrawTextW: formatted text in a rectangle (alignment, word breaks,
+// mnemonic prefixes, end ellipsis, size calculation).
+//
+// Lines are laid out by pango but placed by this code, one font cell
+// (tmHeight) per line, so that heights match GetTextMetricsW exactly.
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gdi/canvas.h"
+#include "gdi/fonts.h"
+
+using namespace rt::gdi;
+
+namespace {
+
+// The text as shown: '&' marks the next character as the mnemonic (shown
+// underlined) and "&&" shows one '&'. `mnemonic` is the index of the
+// underlined character in `shown`, -1 for none (the last marker wins).
+struct ShownText {
+  std::u16string shown;
+  int mnemonic = -1;
+};
+
+ShownText ApplyPrefixes(const WCHAR* text, int count, UINT format) {
+  ShownText out;
+  bool prefixes = !(format & DT_NOPREFIX);
+  bool singleLine = format & DT_SINGLELINE;
+  for (int i = 0; i < count; ++i) {
+    char16_t c = text[i];
+    if (prefixes && c == u'&') {
+      if (i + 1 >= count) break;  // a trailing marker shows nothing
+      ++i;
+      c = text[i];
+      if (c != u'&') out.mnemonic = int(out.shown.size());
+    }
+    if (singleLine && (c == u'\r' || c == u'\n')) continue;
+    out.shown.push_back(c);
+  }
+  if (format & DT_HIDEPREFIX) out.mnemonic = -1;
+  return out;
+}
+
+// UTF-8 of `text` and the byte range of character `index` in it.
+std::string Utf8WithRange(const std::u16string& text, int index, int* begin, int* end) {
+  std::string out;
+  *begin = *end = -1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (int(i) == index) *begin = int(out.size());
+    size_t take = 1;
+    if (text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size()) take = 2;
+    out += ToUtf8(text.data() + i, int(take));
+    if (int(i) == index) *end = int(out.size());
+    i += take - 1;
+  }
+  return out;
+}
+
+void Underline(PangoLayout* layout, int begin, int end) {
+  if (begin < 0 || end <= begin) return;
+  PangoAttrList* attrs = pango_layout_get_attributes(layout);
+  attrs = attrs ? pango_attr_list_copy(attrs) : pango_attr_list_new();
+  PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+  a->start_index = guint(begin);
+  a->end_index = guint(end);
+  pango_attr_list_insert(attrs, a);
+  pango_layout_set_attributes(layout, attrs);
+  pango_attr_list_unref(attrs);
+}
+
+struct PlacedLine {
+  PangoLayoutLine* line;
+  int x;      // left edge of the line's text, logical
+  int top;    // top of the line's cell
+  int width;
+  int inkOffset;  // logical.x of the line inside pango's coordinates
+};
+
+}  // namespace
+
+extern "C" {
+
+int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || !rect || (!text && count != 0)) return 0;
+  FontObject* font = SelectedFont(dc);
+  if (!font) return 0;
+  int length = TextLength(text, count);
+  ShownText shown = ApplyPrefixes(text, length, format);
+  int begin = -1, end = -1;
+  std::string utf8 = Utf8WithRange(shown.shown, shown.mnemonic, &begin, &end);
+
+  const int lineHeight = font->metrics.ascent + font->metrics.descent;
+  const int rectWidth = std::max<LONG>(0, rect->right - rect->left);
+  const bool singleLine = format & DT_SINGLELINE;
+  PangoLayout* layout = MakeLayout(font, utf8);
+  if (singleLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
+  if ((format & DT_WORDBREAK) && !singleLine) {
+    pango_layout_set_width(layout, rectWidth * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  } else if (format & DT_END_ELLIPSIS) {
+    pango_layout_set_width(layout, rectWidth * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  }
+  if (format & DT_EXPANDTABS) {
+    // Tab stops every eight average characters.
+    PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, 8 * font->metrics.aveCharWidth);
+    pango_layout_set_tabs(layout, tabs);
+    pango_tab_array_free(tabs);
+  }
+  Underline(layout, begin, end);
+
+  // Place the lines.
+  int lineCount = utf8.empty() ? 1 : pango_layout_get_line_count(layout);
+  int textHeight = lineCount * lineHeight;
+  int top = rect->top;
+  if (singleLine && (format & DT_VCENTER)) top = rect->top + (rect->bottom - rect->top - textHeight) / 2;
+  else if (singleLine && (format & DT_BOTTOM)) top = rect->bottom - textHeight;
+  std::vector<PlacedLine> lines;
+  int maxWidth = 0;
+  for (int i = 0; i < lineCount && !utf8.empty(); ++i) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+    PangoRectangle logical{};
+    pango_layout_line_get_pixel_extents(line, nullptr, &logical);
+    int x = rect->left;
+    if (format & DT_CENTER) x = rect->left + (rectWidth - logical.width) / 2;
+    else if (format & DT_RIGHT) x = rect->right - logical.width;
+    lines.push_back(PlacedLine{line, x, top + i * lineHeight, logical.width, logical.x});
+    maxWidth = std::max(maxWidth, logical.width);
+  }
+
+  int result = textHeight;
+  if (singleLine && (format & (DT_VCENTER | DT_BOTTOM))) result = top + textHeight - rect->top;
+  if (format & DT_CALCRECT) {
+    rect->right = rect->left + maxWidth;
+    rect->bottom = rect->top + (utf8.empty() ? 0 : textHeight);
+    g_object_unref(layout);
+    return utf8.empty() ? 0 : textHeight;
+  }
+
+  Canvas canvas(dc);
+  if (canvas.ok() && !lines.empty()) {
+    cairo_t* cr = canvas.cr();
+    ApplyTextOptions(cr);
+    if (!(format & DT_NOCLIP)) {
+      cairo_rectangle(cr, rect->left, rect->top, rectWidth, std::max<LONG>(0, rect->bottom - rect->top));
+      cairo_clip(cr);
+    }
+    for (const PlacedLine& l : lines) {
+      if (dc->state.bkMode == OPAQUE) canvas.FillRect(RECT{l.x, l.top, l.x + l.width, l.top + lineHeight}, dc->state.bkColor);
+      SetSourceColor(cr, dc->state.textColor);
+      cairo_move_to(cr, l.x - l.inkOffset, l.top + font->metrics.ascent);
+      pango_cairo_show_layout_line(cr, l.line);
+    }
+  }
+  g_object_unref(layout);
+  return result;
+}
+
+}  // extern "C"

@@ -1,0 +1,111 @@
+// Classic 3-D borders (DrawEdge) and the dotted focus rectangle.
+#include <algorithm>
+
+#include "gdi/canvas.h"
+#include "gdi/clip_rects.h"
+#include "gdi/surface_impl.h"
+
+using namespace rt::gdi;
+
+namespace {
+
+struct BorderColors {
+  COLORREF topLeft;
+  COLORREF bottomRight;
+};
+
+// Colours of one 1-px ring. `outer` picks the outer or the inner ring.
+BorderColors RingColors(UINT edge, UINT flags, bool outer) {
+  UINT raised = outer ? BDR_RAISEDOUTER : BDR_RAISEDINNER;
+  UINT sunken = outer ? BDR_SUNKENOUTER : BDR_SUNKENINNER;
+  if (flags & BF_MONO) {
+    COLORREF c = outer ? GetSysColor(COLOR_WINDOWFRAME) : GetSysColor(COLOR_WINDOW);
+    return {c, c};
+  }
+  if (flags & BF_FLAT) {
+    COLORREF c = outer ? GetSysColor(COLOR_3DSHADOW) : GetSysColor(COLOR_3DFACE);
+    return {c, c};
+  }
+  bool soft = flags & BF_SOFT;
+  if (edge & raised) {
+    // Raised: light from the top left. The soft look swaps the two lights.
+    COLORREF light = outer ? (soft ? GetSysColor(COLOR_3DHILIGHT) : GetSysColor(COLOR_3DLIGHT))
+                           : (soft ? GetSysColor(COLOR_3DLIGHT) : GetSysColor(COLOR_3DHILIGHT));
+    COLORREF dark = outer ? GetSysColor(COLOR_3DDKSHADOW) : GetSysColor(COLOR_3DSHADOW);
+    return {light, dark};
+  }
+  if (edge & sunken) {
+    COLORREF dark = outer ? (soft ? GetSysColor(COLOR_3DDKSHADOW) : GetSysColor(COLOR_3DSHADOW))
+                          : (soft ? GetSysColor(COLOR_3DSHADOW) : GetSysColor(COLOR_3DDKSHADOW));
+    COLORREF light = outer ? GetSysColor(COLOR_3DHILIGHT) : GetSysColor(COLOR_3DLIGHT);
+    return {dark, light};
+  }
+  return {CLR_INVALID, CLR_INVALID};
+}
+
+// Draws one ring on the sides named in `flags` and moves those sides in.
+void DrawRing(Canvas& canvas, RECT* r, BorderColors c, UINT flags) {
+  if (c.topLeft == CLR_INVALID) return;
+  if (flags & BF_TOP) canvas.FillRect(RECT{r->left, r->top, r->right - 1, r->top + 1}, c.topLeft);
+  if (flags & BF_LEFT) canvas.FillRect(RECT{r->left, r->top, r->left + 1, r->bottom - 1}, c.topLeft);
+  if (flags & BF_BOTTOM) canvas.FillRect(RECT{r->left, r->bottom - 1, r->right, r->bottom}, c.bottomRight);
+  if (flags & BF_RIGHT) canvas.FillRect(RECT{r->right - 1, r->top, r->right, r->bottom}, c.bottomRight);
+  if (flags & BF_TOP) ++r->top;
+  if (flags & BF_LEFT) ++r->left;
+  if (flags & BF_BOTTOM) --r->bottom;
+  if (flags & BF_RIGHT) --r->right;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || !rect) return FALSE;
+  RECT r = *rect;
+  {
+    Canvas canvas(dc);
+    if (edge & BDR_OUTER) DrawRing(canvas, &r, RingColors(edge, flags, true), flags);
+    if (edge & BDR_INNER) DrawRing(canvas, &r, RingColors(edge, flags, false), flags);
+    if (flags & BF_MIDDLE)
+      canvas.FillRect(r, (flags & BF_MONO) ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_3DFACE));
+  }
+  if (flags & BF_ADJUST) *rect = r;
+  return TRUE;
+}
+
+BOOL WINAPI DrawFocusRect(HDC hdc, const RECT* rect) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || !rect) return FALSE;
+  cairo_surface_t* s = TargetSurface(dc);
+  if (!s) return FALSE;
+  RECT r = ToTarget(dc, *rect);
+  if (RectEmpty(r)) return TRUE;
+  // Every other pixel of the 1-px frame is inverted, so drawing the same
+  // rectangle again takes it away.
+  std::vector<RECT> clip = EffectiveClip(dc);
+  cairo_surface_flush(s);
+  auto invert = [&](int x, int y) {
+    if ((x + y) & 1) return;
+    for (const RECT& c : clip) {
+      if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) {
+        PixelRow(s, y)[x] ^= 0x00FFFFFF;
+        return;
+      }
+    }
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    invert(x, r.top);
+    if (r.bottom - 1 > r.top) invert(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    invert(r.left, y);
+    if (r.right - 1 > r.left) invert(r.right - 1, y);
+  }
+  cairo_surface_mark_dirty(s);
+  TargetChanged(dc);
+  return TRUE;
+}
+
+}  // extern "C"

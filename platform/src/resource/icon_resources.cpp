@@ -1,0 +1,223 @@
+// Icons from resources: choosing an image of an icon group
+// (LookupIconIdFromDirectoryEx), making an icon from one image
+// (CreateIconFromResourceEx), LoadIconW, and the system's own icons.
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "resource/dib_image.h"
+#include "resource/image_loading.h"
+#include "resource/resource_table.h"
+
+namespace rt::resource {
+namespace {
+
+constexpr int kScreenBitsPixel = 32;
+
+#pragma pack(push, 2)
+struct GroupIconHeader {
+  WORD reserved;
+  WORD type;  // 1 icon, 2 cursor
+  WORD count;
+};
+struct GroupIconEntry {
+  BYTE width;   // 0 = 256
+  BYTE height;  // 0 = 256
+  BYTE colourCount;
+  BYTE reserved;
+  WORD planes;
+  WORD bitCount;
+  DWORD bytesInRes;
+  WORD id;
+};
+#pragma pack(pop)
+static_assert(sizeof(GroupIconEntry) == 14, "group icon entries are 14 bytes");
+
+void DefaultSize(BOOL icon, int* cx, int* cy) {
+  if (*cx == 0) *cx = GetSystemMetrics(icon ? SM_CXICON : SM_CXCURSOR);
+  if (*cy == 0) *cy = GetSystemMetrics(icon ? SM_CYICON : SM_CYCURSOR);
+}
+
+// The icon's colour image: 24 bpp, or 32 bpp keeping the image's alpha.
+HBITMAP MakeColourBitmap(const DibView& dib, int cx, int cy) {
+  int bpp = dib.bitsPixel == 32 ? 32 : 24;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = cx;
+  info.bmiHeader.biHeight = -cy;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = static_cast<WORD>(bpp);
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) return bitmap;
+  int stride = DibRowStride(cx, bpp);
+  for (int y = 0; y < cy; ++y) {
+    const uint8_t* src = dib.bits + size_t(StoredRow(dib, y * dib.height / cy)) * dib.stride;
+    uint8_t* dst = static_cast<uint8_t*>(bits) + size_t(y) * stride;
+    for (int x = 0; x < cx; ++x) {
+      int sx = x * dib.width / cx;
+      uint32_t value;
+      if (bpp == 32) {
+        value = PixelValue(src, sx, 32);
+      } else {
+        COLORREF c = PixelColour(dib, src, sx);
+        value = GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16);
+      }
+      SetPixelValue(dst, x, bpp, value);
+    }
+  }
+  return bitmap;
+}
+
+// The AND mask as a monochrome device bitmap (WORD-aligned rows, top-down).
+HBITMAP MakeMaskBitmap(const DibView& dib, int cx, int cy) {
+  int stride = ((cx + 15) / 16) * 2;
+  int maskStride = DibRowStride(dib.width, 1);
+  std::vector<uint8_t> bits(size_t(stride) * cy, 0);
+  for (int y = 0; y < cy; ++y) {
+    const uint8_t* src = dib.maskBits + size_t(StoredRow(dib, y * dib.height / cy)) * maskStride;
+    for (int x = 0; x < cx; ++x) SetPixelValue(&bits[size_t(y) * stride], x, 1, PixelValue(src, x * dib.width / cx, 1));
+  }
+  return CreateBitmap(cx, cy, 1, 1, bits.data());
+}
+
+// A 32x32 "application" picture: a window with a blue caption.
+HICON MakeApplicationIcon() {
+  constexpr int kSize = 32;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = kSize;
+  info.bmiHeader.biHeight = -kSize;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<uint8_t> maskBits(size_t(4) * kSize, 0xFF);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      bool inside = x >= 2 && x < 30 && y >= 4 && y < 28;
+      if (!inside) continue;
+      SetPixelValue(&maskBits[size_t(y) * 4], x, 1, 0);
+      bool frame = x == 2 || x == 29 || y == 4 || y == 27;
+      bool caption = y >= 5 && y < 10;
+      uint32_t bgr = frame ? 0x000000 : caption ? 0x800000 : 0xFFFFFF;  // stored B,G,R
+      if (bits) SetPixelValue(static_cast<uint8_t*>(bits) + size_t(y) * DibRowStride(kSize, 24), x, 24, bgr);
+    }
+  }
+  HBITMAP mask = CreateBitmap(kSize, kSize, 1, 1, maskBits.data());
+  ICONINFO ii{TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&ii);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return icon;
+}
+
+}  // namespace
+
+HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy, UINT flags) {
+  DWORD dirSize = 0;
+  const uint8_t* dir = ResourceData(module, icon ? RT_GROUP_ICON : RT_GROUP_CURSOR, name, &dirSize);
+  if (!dir || dirSize < sizeof(GroupIconHeader)) return nullptr;
+  int lookupCx = cx, lookupCy = cy;
+  DefaultSize(icon, &lookupCx, &lookupCy);
+  int id = LookupIconIdFromDirectoryEx(const_cast<PBYTE>(dir), icon, lookupCx, lookupCy, flags);
+  if (id == 0) return nullptr;
+  DWORD imageSize = 0;
+  const uint8_t* image = ResourceData(module, icon ? RT_ICON : RT_CURSOR, MAKEINTRESOURCEW(id), &imageSize);
+  if (!image) return nullptr;
+  if (flags & LR_DEFAULTSIZE) DefaultSize(icon, &cx, &cy);
+  return CreateIconFromResourceEx(const_cast<PBYTE>(image), imageSize, icon, 0x00030000, cx, cy, flags);
+}
+
+HICON SystemIcon(LPCWSTR name) {
+  // IDI_APPLICATION and the other standard icons (32512-32518) share one
+  // picture here.
+  if (!IS_INTRESOURCE(name)) return nullptr;
+  WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
+  if (id < 32512 || id > 32518) return nullptr;
+  static HICON application = MakeApplicationIcon();
+  return application;
+}
+
+}  // namespace rt::resource
+
+using namespace rt::resource;
+
+extern "C" {
+
+int WINAPI LookupIconIdFromDirectoryEx(PBYTE dir, BOOL icon, int cx, int cy, UINT flags) {
+  if (!dir) return 0;
+  auto* header = reinterpret_cast<const GroupIconHeader*>(dir);
+  if (header->reserved != 0 || header->type != (icon ? 1 : 2) || header->count == 0) return 0;
+  DefaultSize(icon, &cx, &cy);
+  auto* entries = reinterpret_cast<const GroupIconEntry*>(dir + sizeof(GroupIconHeader));
+  int wantedBits = (flags & LR_MONOCHROME) ? 1 : kScreenBitsPixel;
+  // Closest size first (a larger image wins a tie, as shrinking looks
+  // better); then the deepest colour the screen shows (the shallowest
+  // above it when none fits).
+  int best = -1;
+  int bestDistance = 0, bestWidth = 0, bestBits = 0;
+  for (int i = 0; i < header->count; ++i) {
+    const GroupIconEntry& e = entries[i];
+    int width = e.width ? e.width : 256;
+    int height = e.height ? e.height : 256;
+    int bits = icon ? e.bitCount : 1;
+    if (bits == 0) bits = e.colourCount >= 16 ? 4 : e.colourCount ? 1 : 8;
+    int distance = (width > cx ? width - cx : cx - width) + (height > cy ? height - cy : cy - height);
+    bool better;
+    if (best < 0 || distance != bestDistance) {
+      better = best < 0 || distance < bestDistance;
+    } else if (width != bestWidth) {
+      better = width > bestWidth;
+    } else if ((bits <= wantedBits) != (bestBits <= wantedBits)) {
+      better = bits <= wantedBits;
+    } else {
+      better = bits <= wantedBits ? bits > bestBits : bits < bestBits;
+    }
+    if (better) {
+      best = i;
+      bestDistance = distance;
+      bestWidth = width;
+      bestBits = bits;
+    }
+  }
+  return best < 0 ? 0 : entries[best].id;
+}
+
+HICON WINAPI CreateIconFromResourceEx(PBYTE bits, DWORD size, BOOL icon, DWORD version, int cx, int cy, UINT flags) {
+  if (!bits || (version != 0x00030000 && version != 0x00020000)) return nullptr;
+  DWORD hotspotX = 0, hotspotY = 0;
+  if (!icon) {
+    // Cursor images start with the hot spot.
+    if (size < 4) return nullptr;
+    hotspotX = bits[0] | (bits[1] << 8);
+    hotspotY = bits[2] | (bits[3] << 8);
+    bits += 4;
+    size -= 4;
+  }
+  DibView dib;
+  if (!ReadDib(bits, size, true, &dib)) return nullptr;
+  if (cx == 0) cx = (flags & LR_DEFAULTSIZE) ? GetSystemMetrics(icon ? SM_CXICON : SM_CXCURSOR) : dib.width;
+  if (cy == 0) cy = (flags & LR_DEFAULTSIZE) ? GetSystemMetrics(icon ? SM_CYICON : SM_CYCURSOR) : dib.height;
+  if (cx <= 0 || cy <= 0) return nullptr;
+  HBITMAP colour = MakeColourBitmap(dib, cx, cy);
+  HBITMAP mask = MakeMaskBitmap(dib, cx, cy);
+  HICON result = nullptr;
+  if (colour && mask) {
+    ICONINFO ii{icon, hotspotX, hotspotY, mask, colour};
+    result = CreateIconIndirect(&ii);
+  }
+  if (colour) DeleteObject(colour);
+  if (mask) DeleteObject(mask);
+  return result;
+}
+
+// Icons loaded by LoadIconW are shared: the same handle on every call, owned
+// by the system for the whole run.
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name) {
+  return static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, 0, 0, LR_SHARED | LR_DEFAULTSIZE));
+}
+
+}  // extern "C"

@@ -1,0 +1,179 @@
+// A stand-in for the list-view that answers just the messages CTovrell
+// sends, from a state the test sets up, so tests can check what CTovrell
+// sends and how it uses the answers. Recording goes through the runtime's
+// message hooks (rt::testing::SetMessageHooks).
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime_testing.h"
+
+namespace fake {
+
+struct Group {
+  UINT state = 0;
+  std::u16string header;
+};
+
+struct ListState {
+  DWORD exStyle = 0;
+  BOOL groupView = FALSE;
+  std::vector<std::vector<std::u16string>> rows;  // rows[row][column]
+  std::map<int, Group> groups;                    // by group id
+  std::vector<int> rowGroups;                     // group id per row
+};
+
+inline ListState& State() {
+  static ListState state;
+  return state;
+}
+
+inline LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListState& s = State();
+  switch (message) {
+    case LVM_GETEXTENDEDLISTVIEWSTYLE:
+      return s.exStyle;
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+      DWORD old = s.exStyle;
+      DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
+      s.exStyle = (s.exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
+      return old;
+    }
+    case LVM_ISGROUPVIEWENABLED:
+      return s.groupView;
+    case LVM_ENABLEGROUPVIEW:
+      s.groupView = wParam ? TRUE : FALSE;
+      return 1;
+    case LVM_GETITEMCOUNT:
+      return static_cast<LRESULT>(s.rows.size());
+    case LVM_GETITEMTEXTW: {
+      auto* item = reinterpret_cast<LVITEMW*>(lParam);
+      if (wParam >= s.rows.size() || item->cchTextMax <= 0) return 0;
+      const auto& cells = s.rows[wParam];
+      std::u16string text = item->iSubItem >= 0 && static_cast<size_t>(item->iSubItem) < cells.size()
+                                ? cells[static_cast<size_t>(item->iSubItem)]
+                                : u"";
+      size_t count = std::min(text.size(), static_cast<size_t>(item->cchTextMax - 1));
+      text.copy(item->pszText, count);
+      item->pszText[count] = 0;
+      return static_cast<LRESULT>(count);
+    }
+    case LVM_GETITEMW: {
+      auto* item = reinterpret_cast<LVITEMW*>(lParam);
+      if (item->iItem < 0 || static_cast<size_t>(item->iItem) >= s.rows.size()) return FALSE;
+      if (item->mask & LVIF_GROUPID)
+        item->iGroupId = static_cast<size_t>(item->iItem) < s.rowGroups.size() ? s.rowGroups[item->iItem] : -1;
+      return TRUE;
+    }
+    case LVM_SETITEMW: {
+      auto* item = reinterpret_cast<LVITEMW*>(lParam);
+      if (item->iItem < 0 || static_cast<size_t>(item->iItem) >= s.rows.size()) return FALSE;
+      if (item->mask & LVIF_GROUPID) {
+        s.rowGroups.resize(s.rows.size(), -1);
+        s.rowGroups[item->iItem] = item->iGroupId;
+      }
+      return TRUE;
+    }
+    case LVM_REMOVEALLGROUPS:
+      s.groups.clear();
+      return 0;
+    case LVM_INSERTGROUP: {
+      auto* group = reinterpret_cast<LVGROUP*>(lParam);
+      s.groups[group->iGroupId] = Group{group->state, std::u16string(group->pszHeader, group->cchHeader)};
+      return static_cast<LRESULT>(wParam);
+    }
+    case LVM_GETGROUPINFO: {
+      auto found = s.groups.find(static_cast<int>(wParam));
+      if (found == s.groups.end()) return -1;
+      auto* group = reinterpret_cast<LVGROUP*>(lParam);
+      if (group->mask & LVGF_STATE) group->state = found->second.state & group->stateMask;
+      if (group->mask & LVGF_HEADER) group->pszHeader = const_cast<LPWSTR>(found->second.header.c_str());
+      return static_cast<LRESULT>(wParam);
+    }
+    case LVM_SETGROUPINFO: {
+      auto found = s.groups.find(static_cast<int>(wParam));
+      if (found == s.groups.end()) return -1;
+      auto* group = reinterpret_cast<LVGROUP*>(lParam);
+      if (group->mask & LVGF_STATE)
+        found->second.state = (found->second.state & ~group->stateMask) | (group->state & group->stateMask);
+      return static_cast<LRESULT>(wParam);
+    }
+    default:
+      return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+// One message as it reached the fake list, with the LVGROUP it carried.
+struct Sent {
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool hasGroup = false;
+  LVGROUP group{};
+  std::u16string task, subtitle, footer, header;
+};
+
+// Creates the fake list window and records the list-view and redraw
+// messages it receives while the object lives.
+class Recorder {
+ public:
+  Recorder() {
+    static bool registered = false;
+    if (!registered) {
+      WNDCLASSW wc{};
+      wc.lpfnWndProc = ListProc;
+      wc.hInstance = ::GetModuleHandleW(nullptr);
+      wc.lpszClassName = u"FakeGroupingList";
+      registered = ::RegisterClassW(&wc) != 0;
+    }
+    State() = ListState{};
+    m_hWnd = ::CreateWindowExW(0, u"FakeGroupingList", u"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                               ::GetModuleHandleW(nullptr), nullptr);
+    rt::testing::SetMessageHooks(
+        [this](const rt::testing::MessageEvent& e) {
+          if (e.hwnd != m_hWnd || !m_Recording) return;
+          if (!(e.msg >= LVM_FIRST && e.msg < LVM_FIRST + 0x100) && e.msg != WM_SETREDRAW) return;
+          Sent sent{e.msg, e.wParam, e.lParam};
+          if (e.msg == LVM_SETGROUPINFO || e.msg == LVM_INSERTGROUP) {
+            sent.hasGroup = true;
+            sent.group = *reinterpret_cast<const LVGROUP*>(e.lParam);
+            auto text = [](LPCWSTR p, int n) { return p ? std::u16string(p, n > 0 ? n : 0) : std::u16string(); };
+            sent.task = text(sent.group.pszTask, static_cast<int>(sent.group.cchTask));
+            sent.subtitle = text(sent.group.pszSubtitle, static_cast<int>(sent.group.cchSubtitle));
+            sent.footer = text(sent.group.pszFooter, sent.group.cchFooter);
+            sent.header = text(sent.group.pszHeader, sent.group.cchHeader);
+          }
+          m_Sent.push_back(sent);
+        },
+        nullptr);
+  }
+  ~Recorder() {
+    rt::testing::SetMessageHooks(nullptr, nullptr);
+    ::DestroyWindow(m_hWnd);
+  }
+
+  HWND Window() const { return m_hWnd; }
+  void Start() {
+    m_Sent.clear();
+    m_Recording = true;
+  }
+  const std::vector<Sent>& Messages() const { return m_Sent; }
+  std::vector<Sent> Only(UINT msg) const {
+    std::vector<Sent> out;
+    for (const Sent& s : m_Sent)
+      if (s.msg == msg) out.push_back(s);
+    return out;
+  }
+
+ private:
+  HWND m_hWnd = nullptr;
+  bool m_Recording = false;
+  std::vector<Sent> m_Sent;
+};
+
+}  // namespace fake

@@ -1,0 +1,184 @@
+// Header mouse input by synthetic events on the headless host: clicks,
+// drags, divider resizing and the right button, checked by the
+// notifications the parent window receives.
+//
+// Not yet tested: Escape during a drag, hot tracking, losing the capture
+// in the middle of a resize.
+#include "header_fixture.h"
+
+namespace header_test {
+namespace {
+
+using InputTest = HeaderFixture;
+
+// Item 0 is shown at x 80..180 (see InsertShuffledItems).
+constexpr POINT kOnItem0{130, 12};
+
+TEST_F(InputTest, ClickOnItemSendsOneItemClickWithItsIndex) {
+  CreateHeader();
+  InsertShuffledItems();
+  Press(kOnItem0);
+  Release(kOnItem0);
+  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_ITEMCLICKW})) << Describe(Codes());
+  EXPECT_EQ(events_[0].item, 0);
+  EXPECT_EQ(events_[0].button, 0);
+  EXPECT_EQ(events_[0].from, header_);
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  // Released over another item: no click.
+  events_.clear();
+  Press(kOnItem0);
+  MoveTo(POINT{200, 12});
+  Release(POINT{200, 12});
+  EXPECT_TRUE(EventsWithCode(HDN_ITEMCLICKW).empty()) << Describe(Codes());
+}
+
+TEST_F(InputTest, NoClickWithoutButtonsStyle) {
+  CreateHeader(HDS_HORZ);
+  InsertShuffledItems();
+  Press(kOnItem0);
+  Release(kOnItem0);
+  EXPECT_TRUE(Codes().empty()) << Describe(Codes());
+}
+
+TEST_F(InputTest, DragMovesItemAndNeverClicks) {
+  CreateHeader(HDS_BUTTONS | HDS_DRAGDROP);
+  InsertShuffledItems();
+  Press(kOnItem0);
+  MoveTo(POINT{kOnItem0.x - 30, 12});
+  MoveTo(POINT{20, 12});  // over item 2, display order 0
+  Release(POINT{20, 12});
+
+  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_BEGINDRAG, HDN_ENDDRAG})) << Describe(Codes());
+  EXPECT_EQ(events_[0].item, 0);
+  const ParentEvent end = events_[1];
+  EXPECT_EQ(end.item, 0);
+  ASSERT_TRUE(end.hasItem);
+  EXPECT_TRUE(end.mask & HDI_ORDER);
+  EXPECT_EQ(end.order, 0);
+  EXPECT_EQ(OrderArray(), (std::vector<int>{0, 2, 1}));
+}
+
+TEST_F(InputTest, RefusedDropKeepsOrder) {
+  CreateHeader(HDS_BUTTONS | HDS_DRAGDROP);
+  InsertShuffledItems();
+  Answer(HDN_ENDDRAG, TRUE);
+  Press(kOnItem0);
+  MoveTo(POINT{215, 12});  // over item 1, display order 2
+  Release(POINT{215, 12});
+  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_BEGINDRAG, HDN_ENDDRAG})) << Describe(Codes());
+  EXPECT_EQ(events_[1].order, 2);
+  EXPECT_EQ(OrderArray(), (std::vector<int>{2, 0, 1}));
+}
+
+TEST_F(InputTest, SmallMovementStaysAClick) {
+  CreateHeader(HDS_BUTTONS | HDS_DRAGDROP);
+  InsertShuffledItems();
+  Press(kOnItem0);
+  MoveTo(POINT{kOnItem0.x + 3, 13});  // within the drag distance
+  Release(POINT{kOnItem0.x + 3, 13});
+  EXPECT_EQ(Codes(), (std::vector<UINT>{HDN_ITEMCLICKW})) << Describe(Codes());
+}
+
+TEST_F(InputTest, DividerDragResizesAndNeverClicks) {
+  CreateHeader(HDS_BUTTONS | HDS_DRAGDROP);
+  InsertShuffledItems();
+  // The divider right of item 0 is at x 180.
+  Press(POINT{181, 10});
+  MoveTo(POINT{196, 10});
+  MoveTo(POINT{211, 10});
+  Release(POINT{211, 10});
+
+  const std::vector<UINT> codes = Codes();
+  ASSERT_GE(codes.size(), 5u) << Describe(codes);
+  EXPECT_EQ(codes.front(), HDN_BEGINTRACKW) << Describe(codes);
+  EXPECT_EQ(std::vector<UINT>(codes.end() - 3, codes.end()),
+            (std::vector<UINT>{HDN_ENDTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}))
+      << Describe(codes);
+  EXPECT_FALSE(EventsWithCode(HDN_TRACKW).empty()) << Describe(codes);
+  EXPECT_TRUE(EventsWithCode(HDN_ITEMCLICKW).empty()) << Describe(codes);
+  EXPECT_TRUE(EventsWithCode(HDN_BEGINDRAG).empty()) << Describe(codes);
+  for (const ParentEvent& e : events_) EXPECT_EQ(e.item, 0) << CodeName(e.code);
+
+  const ParentEvent changed = EventsWithCode(HDN_ITEMCHANGEDW).front();
+  EXPECT_TRUE(changed.mask & HDI_WIDTH);
+  EXPECT_EQ(changed.cxy, 130);
+  EXPECT_EQ(Width(0), 130);
+  EXPECT_EQ(Width(1), 50);
+}
+
+TEST_F(InputTest, VetoedResizeLeavesWidth) {
+  CreateHeader();
+  InsertShuffledItems();
+  Answer(HDN_BEGINTRACKW, TRUE);
+  Press(POINT{176, 10});
+  MoveTo(POINT{220, 10});
+  Release(POINT{220, 10});
+  EXPECT_EQ(Codes(), (std::vector<UINT>{HDN_BEGINTRACKW})) << Describe(Codes());
+  EXPECT_EQ(Width(0), 100);
+
+  // A refused final change puts the old width back.
+  events_.clear();
+  answers_.clear();
+  Answer(HDN_ITEMCHANGINGW, TRUE);
+  Press(POINT{184, 10});  // apart from the first press: not a double click
+  MoveTo(POINT{220, 10});
+  Release(POINT{220, 10});
+  EXPECT_FALSE(EventsWithCode(HDN_ENDTRACKW).empty()) << Describe(Codes());
+  EXPECT_TRUE(EventsWithCode(HDN_ITEMCHANGEDW).empty()) << Describe(Codes());
+  EXPECT_EQ(Width(0), 100);
+}
+
+TEST_F(InputTest, FullDragAppliesWidthWhileMoving) {
+  CreateHeader(HDS_BUTTONS | HDS_FULLDRAG);
+  InsertShuffledItems();
+  Press(POINT{180, 10});
+  MoveTo(POINT{200, 10});
+  // Before the release the item already has its new width, announced.
+  EXPECT_EQ(Width(0), 120);
+  ASSERT_FALSE(EventsWithCode(HDN_ITEMCHANGEDW).empty()) << Describe(Codes());
+  EXPECT_EQ(EventsWithCode(HDN_ITEMCHANGEDW).back().cxy, 120);
+  MoveTo(POINT{150, 10});
+  Release(POINT{150, 10});
+  EXPECT_EQ(Width(0), 70);
+  EXPECT_EQ(EventsWithCode(HDN_ITEMCHANGEDW).back().cxy, 70);
+  EXPECT_EQ(Codes().back(), HDN_ITEMCHANGEDW) << Describe(Codes());
+}
+
+TEST_F(InputTest, DoubleClickOnDividerNotifies) {
+  CreateHeader();
+  InsertShuffledItems();
+  rt::testing::DoubleClick(ToScreen(POINT{230, 10}));  // right edge of item 1
+  rt::testing::PumpUntilIdle();
+  const std::vector<ParentEvent> dbl = EventsWithCode(HDN_DIVIDERDBLCLICKW);
+  ASSERT_EQ(dbl.size(), 1u) << Describe(Codes());
+  EXPECT_EQ(dbl[0].item, 1);
+  EXPECT_TRUE(EventsWithCode(HDN_ITEMCLICKW).empty()) << Describe(Codes());
+}
+
+TEST_F(InputTest, RightClickSendsRClickThenContextMenuToParent) {
+  CreateHeader();
+  InsertShuffledItems();
+  const POINT screen = ToScreen(kOnItem0);
+  rt::testing::Click(screen, 3);  // host button 3: the right button
+  rt::testing::PumpUntilIdle();
+
+  ASSERT_EQ(events_.size(), 2u);
+  EXPECT_EQ(events_[0].msg, static_cast<UINT>(WM_NOTIFY));
+  EXPECT_EQ(events_[0].code, static_cast<UINT>(NM_RCLICK));
+  EXPECT_EQ(events_[0].from, header_);
+  EXPECT_EQ(events_[1].msg, static_cast<UINT>(WM_CONTEXTMENU));
+  EXPECT_EQ(events_[1].from, header_);  // wParam: the header, not the forwarder
+  EXPECT_EQ(events_[1].point.x, screen.x);
+  EXPECT_EQ(events_[1].point.y, screen.y);
+
+  // The point maps back to the item under the pointer.
+  POINT client = events_[1].point;
+  ScreenToClient(header_, &client);
+  HDHITTESTINFO info{};
+  info.pt = client;
+  EXPECT_EQ(SendMessageW(header_, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), 0);
+}
+
+}  // namespace
+}  // namespace header_test

@@ -1,0 +1,90 @@
+// The start-up aids run at the first idle moment: TOVRELL_SNAPSHOT writes
+// the picture of the visible windows and then closes the dialog through
+// Escape; TOVRELL_EXIT=first-frame ends the process.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "host/headless_host.h"
+#include "runtime_testing.h"
+
+namespace {
+
+constexpr const char16_t* kClass = u"SnapshotTestWindow";
+UINT g_lastKeyDown = 0;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_KEYDOWN) g_lastKeyDown = static_cast<UINT>(wParam);
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+HWND MakeRedWindow() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = RecordingProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hbrBackground = CreateSolidBrush(RGB(255, 0, 0));
+  wc.lpszClassName = kClass;
+  RegisterClassExW(&wc);
+  return CreateWindowExW(0, kClass, u"snap", WS_POPUP | WS_VISIBLE, 300, 200, 120, 80, nullptr, nullptr,
+                         wc.hInstance, nullptr);
+}
+
+TEST(Snapshot, WritesTheWindowsWithAMarginThenPressesEscape) {
+  std::string path = std::string(TOVRELL_BINARY_DIR) + "/snapshot_test.png";
+  std::remove(path.c_str());
+  setenv("TOVRELL_SNAPSHOT", path.c_str(), 1);
+  ::testing::internal::CaptureStdout();
+  HWND hwnd = MakeRedWindow();
+  ASSERT_NE(hwnd, nullptr);
+  SetFocus(hwnd);
+  rt::testing::PumpUntilIdle();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  unsetenv("TOVRELL_SNAPSHOT");
+
+  EXPECT_EQ(out, "snapshot written to " + path + "\n");
+  EXPECT_EQ(g_lastKeyDown, static_cast<UINT>(VK_ESCAPE));
+
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  int width = cairo_image_surface_get_width(png), height = cairo_image_surface_get_height(png);
+  EXPECT_EQ(width, 120 + 2 * 8);
+  EXPECT_EQ(height, 80 + 2 * 8);
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  int stride = cairo_image_surface_get_stride(png);
+  auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF; };
+  EXPECT_EQ(pixel(width / 2, height / 2), 0xFF0000u);
+  EXPECT_EQ(pixel(2, 2), rt::host::kDesktopColor & 0xFFFFFF);
+  cairo_surface_destroy(png);
+  std::remove(path.c_str());
+
+  // Only the first idle moment takes a picture.
+  setenv("TOVRELL_SNAPSHOT", path.c_str(), 1);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  rt::testing::PumpUntilIdle();
+  unsetenv("TOVRELL_SNAPSHOT");
+  EXPECT_NE(access(path.c_str(), F_OK), 0);
+  DestroyWindow(hwnd);
+  rt::testing::PumpUntilIdle();
+}
+
+TEST(ExitAfterFirstFrame, EndsTheProcessOnceAWindowIsShown) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        setenv("TOVRELL_EXIT", "first-frame", 1);
+        rt::testing::PumpUntilIdle();  // no window yet: the process goes on
+        HWND hwnd = MakeRedWindow();
+        (void)hwnd;
+        rt::testing::PumpUntilIdle();
+        std::abort();  // not reached
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
