@@ -13,9 +13,12 @@
 
 class SurfaceTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open(64, 48, POINT{0, 0}, {}); }
+  void SetUp() override { Open(64, 48); }
   void TearDown() override { Close(); }
 
+  // A DC on a new surface; by default logical (0,0) is the surface's
+  // top-left and the whole surface may be painted.
+  void Open(int width, int height) { Open(width, height, POINT{0, 0}, {RECT{0, 0, width, height}}); }
   void Open(int width, int height, POINT origin, const std::vector<RECT>& clip) {
     Close();
     surface_ = rt::gdi::CreateSurface(width, height);

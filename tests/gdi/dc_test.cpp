@@ -31,6 +31,14 @@ TEST_F(DcTest, SurfaceOriginAndClipLimitAWindowDC) {
   EXPECT_EQ(box.bottom, 10);
 }
 
+TEST_F(DcTest, AWindowDCWithNothingVisibleDrawsNothing) {
+  Open(16, 16, POINT{0, 0}, {});
+  FillAll(hdc_, kRed);
+  EXPECT_EQ(InkBox().right, 0);
+  RECT box{};
+  EXPECT_EQ(GetClipBox(hdc_, &box), NULLREGION);
+}
+
 TEST_F(DcTest, IntersectAndExcludeClipRect) {
   EXPECT_EQ(IntersectClipRect(hdc_, 2, 2, 20, 12), SIMPLEREGION);
   EXPECT_EQ(ExcludeClipRect(hdc_, 5, 0, 8, 48), COMPLEXREGION);

@@ -20,7 +20,7 @@ HFONT ShellFont(LONG height = -11, LONG weight = FW_NORMAL) {
 class TextTest : public SurfaceTest {
  protected:
   void SetUp() override {
-    Open(200, 60, POINT{0, 0}, {});
+    Open(200, 60);
     font_ = ShellFont();
     old_ = SelectObject(hdc_, font_);
   }

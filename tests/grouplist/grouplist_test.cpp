@@ -128,9 +128,9 @@ struct ProbeCase {
 TEST_F(GroupListTest, ProbesFollowTheSystem) {
   const ProbeCase cases[] = {
       {"", true, true, true, true},
-      {"comctl=5.82", false, false, true, true},
+      {"comctl=5.82", false, false, false, true},  // no theme data without version 6
       {"styles=off", true, false, false, true},
-      {"apptheme=off", true, false, true, true},
+      {"apptheme=off", true, false, false, true},
       {"uxtheme=absent", true, false, false, true},
       {"missing=IsThemeActive", true, false, true, true},
       {"missing=SetWindowTheme", true, true, false, true},
@@ -323,9 +323,11 @@ TEST_F(GroupListTest, RebuildGroupsNumbersDistinctTextsInTheOrderTheyAreMet) {
                                                     u"Subtitle: 2 rows", u"Subtitle: 1 rows"}));
   // Redraw is off from before the groups go until after the last change.
   const auto& sent = m_Fake.Messages();
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.front().msg, static_cast<UINT>(WM_SETREDRAW));
-  EXPECT_EQ(sent.front().wParam, static_cast<WPARAM>(FALSE));
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent[0].msg, static_cast<UINT>(LVM_GETHEADER));  // the sort arrow goes first
+  EXPECT_EQ(sent[1].msg, static_cast<UINT>(WM_SETREDRAW));
+  EXPECT_EQ(sent[1].wParam, static_cast<WPARAM>(FALSE));
+  EXPECT_EQ(sent[2].msg, static_cast<UINT>(LVM_REMOVEALLGROUPS));
   EXPECT_EQ(sent.back().msg, static_cast<UINT>(WM_SETREDRAW));
   EXPECT_EQ(sent.back().wParam, static_cast<WPARAM>(TRUE));
 

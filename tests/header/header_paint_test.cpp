@@ -1,7 +1,7 @@
 // Header painting on the headless screen, checked at a few chosen pixels:
 // the themed sort chevron, a bitmap beside the text, the empty area.
 //
-// Not yet tested: hot and pressed looks, the drag image and drop marker.
+// Not yet tested: pressed looks, the drag image and drop marker.
 #include "header_fixture.h"
 
 namespace header_test {
@@ -193,6 +193,27 @@ TEST_F(PaintFixture, RepaintingCreatesNoLastingObjects) {
     DestroyWindow(header_);
     DeleteObject(bitmap);
   }
+}
+
+TEST_F(PaintFixture, ThemedHotItemFollowsPointer) {
+  CreateHeader();
+  Insert(0, u"One", 100);
+  Insert(1, u"Two", 100);
+  auto bluish = [](COLORREF c) { return GetBValue(c) > GetRValue(c) + 15; };
+  MoveTo(POINT{150, 12});
+  EXPECT_TRUE(bluish(Pixel(120, 4)));
+  EXPECT_FALSE(bluish(Pixel(20, 4)));
+
+  MoveTo(POINT{50, 12});
+  EXPECT_TRUE(bluish(Pixel(20, 4)));
+  EXPECT_FALSE(bluish(Pixel(120, 4)));
+
+  // Off the header (over the parent): the next paint shows no hot item.
+  rt::testing::MouseMove(ToScreen(POINT{50, kHeaderHeight + 30}));
+  rt::testing::PumpUntilIdle();
+  InvalidateRect(header_, nullptr, TRUE);
+  rt::testing::PumpUntilIdle();
+  EXPECT_FALSE(bluish(Pixel(20, 4)));
 }
 
 TEST_F(PaintFixture, AreaRightOfLastItemIsAnEmptyItem) {

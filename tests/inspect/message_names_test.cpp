@@ -58,3 +58,40 @@ TEST(NotifyCodeName, NamesListViewHeaderAndCommonCodes) {
 }
 
 }  // namespace
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string ReadSource(const std::string& relative) {
+  std::ifstream in(std::string(TOVRELL_SOURCE_DIR) + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every message and notification constant the public headers define has
+// a name in the trace's tables, so a constant added later does not show
+// up as a bare number.
+TEST(MessageName, TablesCoverEveryConstantOfThePublicHeaders) {
+  const std::string tables = ReadSource("platform/src/inspect/message_names.cpp");
+  ASSERT_FALSE(tables.empty());
+  const std::regex define(R"(#define\s+((WM|LVM|HDM|BM|STM|DM|CCM|NM|LVN|HDN)_\w+)\s)");
+  const std::regex notNamed(R"(.*(FIRST|LAST)$|WM_USER|WM_APP)");  // range bounds
+  int seen = 0;
+  for (const char* header : {"winuser.h", "commctrl.h", "uxtheme.h", "windef.h", "wingdi.h", "winbase.h"}) {
+    std::string text = ReadSource(std::string("platform/include/") + header);
+    for (std::sregex_iterator it(text.begin(), text.end(), define), end; it != end; ++it) {
+      std::string name = (*it)[1];
+      if (std::regex_match(name, notNamed)) continue;
+      ++seen;
+      EXPECT_NE(tables.find("\"" + name + "\""), std::string::npos) << name << " has no name in the trace";
+    }
+  }
+  EXPECT_GT(seen, 200);
+}
+
+}  // namespace

@@ -163,8 +163,9 @@ TEST_F(ListViewGeometry, HorizontalScrollMovesTheHeaderWithTheContent) {
   // A list client point plus the scroll offset is the header point.
   RECT item1{};
   SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item1));
+  int listClientX = item1.left + 5 - offset;  // where column 1 shows in the list
   HDHITTESTINFO hit{};
-  hit.pt = POINT{item1.left + 5 - offset + offset, 5};
+  hit.pt = POINT{listClientX + GetScrollPos(list_, SB_HORZ), 5};
   SendMessageW(header, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
   EXPECT_EQ(hit.iItem, 1);
   Send(WM_HSCROLL, SB_BOTTOM);

@@ -148,3 +148,58 @@ TEST(AppIcon, CreateIconFromResourceRejectsDamagedImages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn on a coloured background, the loaded icon shows exactly its 24-bpp
+// image where the AND mask is 0 and the background where it is 1 (decoded
+// here from the stored DIB, bottom row first).
+TEST(AppIcon, DrawnIconShowsImagePixelsThroughTheMask) {
+  std::vector<uint8_t> dir = restest::ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(IDI_APP_ICON));
+  int id = LookupIconIdFromDirectoryEx(dir.data(), TRUE, 32, 32, 0);
+  std::vector<uint8_t> image = restest::ResourceBytes(RT_ICON, MAKEINTRESOURCEW(id));
+  ASSERT_EQ(image.size(), 40u + 32 * 96 + 32 * 4);
+  const uint8_t* colour = image.data() + 40;
+  const uint8_t* mask = colour + 32 * 96;
+
+  const COLORREF background = RGB(255, 0, 255);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 32;
+  info.bmiHeader.biHeight = -32;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(target, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, target);
+  HBRUSH brush = CreateSolidBrush(background);
+  RECT all{0, 0, 32, 32};
+  FillRect(dc, &all, brush);
+  ASSERT_TRUE(DrawIcon(dc, 0, 0, LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP_ICON))));
+
+  int transparent = 0, mismatches = 0;
+  for (int y = 0; y < 32; ++y) {
+    int stored = 31 - y;
+    for (int x = 0; x < 32; ++x) {
+      bool clear = (mask[stored * 4 + x / 8] >> (7 - x % 8)) & 1;
+      const uint8_t* p = colour + stored * 96 + x * 3;
+      COLORREF expected = clear ? background : RGB(p[2], p[1], p[0]);
+      transparent += clear;
+      if (GetPixel(dc, x, y) != expected && ++mismatches <= 5) {
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << GetPixel(dc, x, y) << " != " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  // The picture has both: a transparent surround and an opaque body.
+  EXPECT_GT(transparent, 0);
+  EXPECT_LT(transparent, 32 * 32 / 2);
+  SelectObject(dc, old);
+  DeleteObject(brush);
+  DeleteObject(target);
+  DeleteDC(dc);
+}
+
+}  // namespace

@@ -49,12 +49,9 @@ TEST(LastError, IsPerThread) {
   EXPECT_EQ(GetLastError(), 1234u);
 }
 
-TEST(Process, PseudoHandleAndTicks) {
+TEST(Process, PseudoHandle) {
   EXPECT_EQ(GetCurrentProcess(), reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)));
-  DWORD a = GetTickCount();
-  DWORD b = GetTickCount();
-  EXPECT_GE(b - a, 0u);
-  OutputDebugStringW(nullptr);  // no crash, no output without tracing
+  OutputDebugStringW(nullptr);  // ignored, not a crash
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct ProbeCase {
   DWORD comctlMajor, comctlMinor;
   DWORD osMajor, osMinor;
   bool themeLibrary;
-  const char* missingEntry;  // an entry point that must be absent, or null
+  const char* missingEntries;  // entry points that must be absent, "+"-separated, or null
 };
 
 const ProbeCase kCases[] = {
@@ -35,7 +35,7 @@ const ProbeCase kCases[] = {
     {"os=10.0", 6, 10, 10, 0, true, nullptr},
     {"uxtheme=absent", 6, 10, 6, 2, false, nullptr},
     {"missing=IsAppThemed", 6, 10, 6, 2, true, "IsAppThemed"},
-    {"missing=OpenThemeData+SetWindowTheme", 6, 10, 6, 2, true, "SetWindowTheme"},
+    {"missing=OpenThemeData+SetWindowTheme", 6, 10, 6, 2, true, "OpenThemeData+SetWindowTheme"},
     {"classic, xp", 6, 10, 5, 1, true, nullptr},
 };
 
@@ -72,7 +72,9 @@ TEST_F(ProfileTest, ProbeAnswersFollowTheProfile) {
     }
     for (const char* entry :
          {"IsAppThemed", "IsThemeActive", "OpenThemeData", "CloseThemeData", "SetWindowTheme", "GetWindowTheme"}) {
-      bool expectedMissing = c.missingEntry && std::string(entry) == c.missingEntry;
+      bool expectedMissing =
+          c.missingEntries && ("+" + std::string(c.missingEntries) + "+").find("+" + std::string(entry) + "+") !=
+                                  std::string::npos;
       EXPECT_EQ(GetProcAddress(theme, entry) == nullptr, expectedMissing) << entry;
     }
     EXPECT_TRUE(FreeLibrary(theme));

@@ -37,7 +37,7 @@ RECT TargetBounds(DeviceContext* dc) {
 // limited by a window DC's painting rectangles.
 std::vector<RECT> BaseClip(DeviceContext* dc) {
   RECT bounds = TargetBounds(dc);
-  if (dc->isMemory || dc->baseClip.empty()) return RectEmpty(bounds) ? std::vector<RECT>{} : std::vector<RECT>{bounds};
+  if (dc->isMemory) return RectEmpty(bounds) ? std::vector<RECT>{} : std::vector<RECT>{bounds};
   return IntersectAll(dc->baseClip, bounds);
 }
 

@@ -64,7 +64,7 @@ void DrawCaptionButton(HDC hdc, DeviceContext* dc, RECT r, UINT state) {
   int pushed = (state & DFCS_PUSHED) ? 1 : 0;
   Canvas canvas(dc);
   int w = r.right - r.left, h = r.bottom - r.top;
-  int side = std::max(4, std::min(w, h) - 6);
+  int side = std::max(4, std::min(w, h) - 3);  // 7 for the 16x14 classic button
   int x0 = r.left + (w - side) / 2 + pushed, y0 = r.top + (h - side) / 2 + pushed;
   UINT kind = state & 0xFF;
   DrawGlyph(canvas, state, [&](int off, COLORREF c) {

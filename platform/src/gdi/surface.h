@@ -27,8 +27,8 @@ void ResizeSurface(Surface& surface, int width, int height);
 
 // A device context for painting a window: logical (0,0) lands at `origin`
 // (surface pixels) and drawing is limited to the union of `clip` (surface
-// pixels; an empty list means the whole surface). Released with
-// ReleaseSurfaceDC (ReleaseDC/EndPaint call it).
+// pixels; an empty list shows nothing). Released with ReleaseSurfaceDC
+// (ReleaseDC/EndPaint call it).
 HDC CreateSurfaceDC(Surface* surface, POINT origin, const std::vector<RECT>& clip);
 void ReleaseSurfaceDC(HDC hdc);
 bool IsSurfaceDC(HDC hdc);

@@ -11,6 +11,7 @@
 #include "host/screen_image.h"
 #include "window/window.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>

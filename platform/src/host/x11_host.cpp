@@ -354,7 +354,9 @@ void X11Host::IconifyHostWindow(uint64_t window) {
 
 void X11Host::FocusHostWindow(uint64_t window) {
   HostWindow* w = Find(window);
-  if (!w) return;
+  // Popups never take the focus: when one is destroyed the focus would
+  // fall back to the root window and the keyboard would be lost.
+  if (!w || w->popup) return;
   if (!w->mapped) {
     w->wantFocus = true;  // given when MapNotify arrives
     return;

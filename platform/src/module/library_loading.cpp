@@ -8,6 +8,7 @@
 #include <string>
 
 #include "module/builtin_modules.h"
+#include "system/trace_channels.h"
 
 using rt::module::BuiltinModule;
 
@@ -35,11 +36,17 @@ extern "C" {
 
 HMODULE WINAPI LoadLibraryW(LPCWSTR fileName) {
   BuiltinModule* module = rt::module::FindBuiltinModule(fileName);
-  if (!module || !rt::module::IsModuleAvailable(*module)) {
+  bool available = module && rt::module::IsModuleAvailable(*module);
+  if (available) ++module->loadCount;
+  if (rt::system::TraceChannelEnabled("modules")) {
+    rt::system::TraceLine("modules", "LoadLibraryW(" + (fileName ? rt::system::TraceName(fileName) : "null") + ") -> " +
+                                         (available ? "loaded, " + std::to_string(module->loadCount) + " references"
+                                                    : std::string("not found")));
+  }
+  if (!available) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
-  ++module->loadCount;
   return rt::module::HandleOf(module);
 }
 
@@ -50,6 +57,10 @@ BOOL WINAPI FreeLibrary(HMODULE handle) {
     return FALSE;
   }
   if (module->loadCount > module->permanentCount) --module->loadCount;
+  if (rt::system::TraceChannelEnabled("modules")) {
+    rt::system::TraceLine("modules", "FreeLibrary(" + rt::system::TraceName(module->fileName) + ") -> " +
+                                         std::to_string(module->loadCount) + " references");
+  }
   return TRUE;
 }
 
@@ -64,11 +75,16 @@ FARPROC WINAPI GetProcAddress(HMODULE handle, LPCSTR procName) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }
+  FARPROC proc = nullptr;
   for (const rt::module::ModuleExport& e : module->exports) {
-    if (std::strcmp(e.name, procName) == 0 && rt::module::IsExportAvailable(*module, procName)) return e.proc;
+    if (std::strcmp(e.name, procName) == 0 && rt::module::IsExportAvailable(*module, procName)) proc = e.proc;
   }
-  SetLastError(ERROR_PROC_NOT_FOUND);
-  return nullptr;
+  if (rt::system::TraceChannelEnabled("modules")) {
+    rt::system::TraceLine("modules", "GetProcAddress(" + rt::system::TraceName(module->fileName) + ", \"" + procName +
+                                         "\") -> " + (proc ? "found" : "missing"));
+  }
+  if (!proc) SetLastError(ERROR_PROC_NOT_FOUND);
+  return proc;
 }
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR moduleName) {

@@ -35,23 +35,21 @@ HICON CaptionIcon(const Window* w) {
   return w->windowClass->iconSmall != nullptr ? w->windowClass->iconSmall : w->windowClass->icon;
 }
 
+// The close glyph: two diagonals `thickness` pixels wide, drawn as pixel
+// runs so that it stays crisp at this small size.
 void DrawCross(HDC hdc, const RECT& box, COLORREF color, int thickness) {
-  int size = std::min(box.right - box.left, box.bottom - box.top) / 2 - 1;
-  size = std::max(size, 3);
-  int cx = (box.left + box.right) / 2;
-  int cy = (box.top + box.bottom) / 2;
-  int half = size / 2;
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  {
-    ui::ScopedSelect select(hdc, pen);
-    for (int t = 0; t < thickness; ++t) {
-      MoveToEx(hdc, cx - half + t, cy - half, nullptr);
-      LineTo(hdc, cx + half + 1 + t, cy + half + 1);
-      MoveToEx(hdc, cx + half - t, cy - half, nullptr);
-      LineTo(hdc, cx - half - 1 - t, cy + half + 1);
-    }
+  int size = std::min(box.right - box.left, box.bottom - box.top) / 2;
+  size = std::max(size, 5) | 1;  // odd, so that the diagonals meet in a pixel
+  int left = (box.left + box.right - size) / 2;
+  int top = (box.top + box.bottom - size) / 2;
+  HBRUSH brush = CreateSolidBrush(color);
+  for (int i = 0; i < size; ++i) {
+    RECT a{left + i, top + i, left + i + thickness, top + i + 1};
+    RECT b{left + size - 1 - i, top + i, left + size - 1 - i + thickness, top + i + 1};
+    FillRect(hdc, &a, brush);
+    FillRect(hdc, &b, brush);
   }
-  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 void PaintThemedCloseButton(HDC hdc, const RECT& r, bool hot, bool pressed, bool active) {

@@ -5,6 +5,7 @@
 
 #include "module/builtin_modules.h"
 #include "resource/embedded_resources.h"
+#include "system/trace_channels.h"
 
 namespace rt::resource {
 namespace {
@@ -85,7 +86,13 @@ const ResourceEntry* FindEntry(HMODULE module, LPCWSTR type, LPCWSTR name, WORD 
   } else {
     found = exact;
   }
-  if (!found) SetLastError(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
+  if (!found) {
+    SetLastError(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
+    if (rt::system::TraceChannelEnabled("resources")) {
+      rt::system::TraceLine("resources", "no resource " + rt::system::TraceName(name) + " of type " +
+                                             rt::system::TraceName(type) + (typeSeen ? "" : " (no such type)"));
+    }
+  }
   return found;
 }
 

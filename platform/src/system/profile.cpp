@@ -70,6 +70,7 @@ bool ApplySwitch(SystemProfile& p, const std::string& item) {
     return true;
   }
   if (key == "missing") {
+    if (value.empty()) return false;
     std::stringstream names(value);
     std::string name;
     while (std::getline(names, name, '+')) {

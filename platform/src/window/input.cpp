@@ -61,6 +61,25 @@ void RouteMouse(const HostEvent& e, DWORD time) {
   if (down) m.keyState[ButtonVk(e.button)] |= 0x80;
   if (up) m.keyState[ButtonVk(e.button)] &= ~0x80;
 
+  if (m.leaveTracked && e.kind == HostEvent::Kind::MouseMove) {
+    // The pointer left the tracked window's client area: tell it once.
+    HWND under = WindowFromPoint(pt);
+    Window* tracked = FindWindowRecord(m.leaveTracked);
+    bool inside = false;
+    if (tracked && under == m.leaveTracked) {
+      POINT c = pt;
+      ScreenToClient(m.leaveTracked, &c);
+      RECT client;
+      GetClientRect(m.leaveTracked, &client);
+      inside = PtInRect(&client, c);
+    }
+    if (!inside) {
+      HWND left = m.leaveTracked;
+      m.leaveTracked = nullptr;
+      if (tracked) Push(left, WM_MOUSELEAVE, 0, 0, time, pt);
+    }
+  }
+
   Window* target = nullptr;
   LRESULT hit = HTCLIENT;
   if (m.capture) {
@@ -281,6 +300,24 @@ extern "C" BOOL WINAPI GetCursorPos(LPPOINT pt) {
 
 extern "C" BOOL WINAPI SetCursorPos(int x, int y) {
   Manager().cursorPos = POINT{x, y};
+  return TRUE;
+}
+
+extern "C" BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track) {
+  WindowManager& m = Manager();
+  if (!track || track->cbSize < sizeof(TRACKMOUSEEVENT)) return FALSE;
+  if (track->dwFlags & TME_QUERY) {
+    track->dwFlags = m.leaveTracked ? TME_LEAVE : 0;
+    track->hwndTrack = m.leaveTracked;
+    return TRUE;
+  }
+  if (!(track->dwFlags & TME_LEAVE)) return TRUE;  // hover tracking is not offered
+  if (track->dwFlags & TME_CANCEL) {
+    if (m.leaveTracked == track->hwndTrack) m.leaveTracked = nullptr;
+    return TRUE;
+  }
+  if (!FindWindowRecord(track->hwndTrack)) return FALSE;
+  m.leaveTracked = track->hwndTrack;
   return TRUE;
 }
 

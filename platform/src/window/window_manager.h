@@ -49,6 +49,7 @@ struct WindowManager {
   HWND active = nullptr;
   HWND capture = nullptr;
   HCURSOR cursor = nullptr;
+  HWND leaveTracked = nullptr;  // TrackMouseEvent(TME_LEAVE): gets WM_MOUSELEAVE
 
   int sendDepth = 0;
   DWORD messageTime = 0;

@@ -5,8 +5,8 @@
 //                   insertion; what the list-view calls a column index and
 //                   what every HDM_ message and HDN_ notification names.
 //   display order - the left-to-right position at which an item is shown.
-// `order` maps display order to item index; the two conversion functions
-// below are the only code that reads it in the other direction.
+// `order` maps display order to item index. It changes only through the
+// functions below, and IndexToOrder is the one look-up the other way.
 #pragma once
 
 #include <windows.h>

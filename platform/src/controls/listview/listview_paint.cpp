@@ -193,22 +193,34 @@ void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
   }
 }
 
-void PaintGridLines(ListViewState& s, PaintContext& pc) {
+// Grid lines for one band [top, bottom) of client rows: a line under the
+// band and one at the right edge of every column.
+void PaintGridBand(ListViewState& s, PaintContext& pc, int top, int bottom) {
   const Layout& l = s.layout;
   COLORREF color = GetSysColor(COLOR_3DFACE);
-  int bottom = l.client.bottom;
   for (int column : l.columnOrder) {
     int x = ContentToClientX(s, l.columnLeft[column] + s.columns[column].width) - 1;
-    if (x >= pc.paint.left && x < pc.paint.right) FillSolid(pc.dc, RECT{x, l.bodyTop, x + 1, bottom}, color);
+    if (x >= pc.paint.left && x < pc.paint.right) FillSolid(pc.dc, RECT{x, top, x + 1, bottom}, color);
   }
-  // Horizontal lines under every row, continued with the row pitch below
-  // the last row, as the platform draws them.
   int right = std::max(ContentToClientX(s, l.contentWidth), static_cast<int>(l.client.right));
-  int pitch = std::max(1, l.rowHeight);
-  int start = ContentToClientY(s, 0) + pitch - 1;
-  int first = std::max(0, (static_cast<int>(pc.paint.top) - start) / pitch);
-  for (int y = start + first * pitch; y < pc.paint.bottom && y < bottom; y += pitch)
-    if (y >= l.bodyTop) FillSolid(pc.dc, RECT{l.client.left, y, right, y + 1}, color);
+  FillSolid(pc.dc, RECT{l.client.left, bottom - 1, right, bottom}, color);
+}
+
+// Grid lines under the rows and, without group view, continued with the
+// row pitch down to the bottom of the client area, as the platform draws
+// them. Group bands get none.
+void PaintGridLines(ListViewState& s, PaintContext& pc, int first, int last) {
+  const Layout& l = s.layout;
+  for (int i = first; i < last; ++i) {
+    const DisplayLine& d = l.lines[i];
+    if (d.kind == DisplayLine::Kind::Row)
+      PaintGridBand(s, pc, ContentToClientY(s, d.top), ContentToClientY(s, d.top + d.height));
+  }
+  if (s.groupView || l.rowHeight <= 0) return;
+  int y = ContentToClientY(s, l.contentHeight);
+  y = std::max(y, l.bodyTop);
+  for (; y < pc.paint.bottom && y < l.client.bottom; y += l.rowHeight)
+    if (y + l.rowHeight > pc.paint.top) PaintGridBand(s, pc, y, y + l.rowHeight);
 }
 
 }  // namespace
@@ -247,7 +259,7 @@ LRESULT OnPaint(ListViewState& s, HDC given) {
       else
         PaintGroupBand(s, pc, d);
     }
-    if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc);
+    if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc, first, last);
     RestoreDC(dc, -1);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);

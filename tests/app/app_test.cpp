@@ -1,0 +1,252 @@
+// The application shell on the headless host: the main dialog's start-up
+// contents, its window menu and About command, the ways it ends, the
+// minimized-icon position and the application's start-up.
+//
+// Each dialog runs its real modal loop; the test acts from the idle handler,
+// one step per idle turn, and only posts (the idle handler does not nest).
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AboutDlg.h"
+#include "Tovrell.h"
+#include "TovrellDlg.h"
+#include "resource.h"
+#include "runtime_testing.h"
+
+namespace {
+
+// Runs `dialog` modally; `step(dialogWindow, turn)` runs once per idle
+// turn. A dialog still open after many turns is ended with -2.
+INT_PTR RunDialog(CDialog& dialog, const std::function<void(HWND, int)>& step) {
+  int turn = 0;
+  rt::testing::SetIdleHandler([&] {
+    HWND hwnd = dialog.GetSafeHwnd();
+    if (!hwnd) return;
+    if (++turn > 400) {
+      ::EndDialog(hwnd, -2);
+      return;
+    }
+    step(hwnd, turn);
+    ::PostMessageW(hwnd, WM_NULL, 0, 0);  // keeps the idle turns coming
+  });
+  INT_PTR result = dialog.DoModal();
+  rt::testing::SetIdleHandler(nullptr);
+  return result;
+}
+
+std::u16string CellText(HWND list, int row, int column) {
+  WCHAR buffer[256] = {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = buffer;
+  item.cchTextMax = 256;
+  ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  return buffer;
+}
+
+TEST(MainDialog, StartsWithTheFourRowsTheThreeColumnsAndCountryGroups) {
+  CTovrellDlg dialog;
+  bool inspected = false;
+  INT_PTR result = RunDialog(dialog, [&](HWND hwnd, int) {
+    if (inspected) return;
+    inspected = true;
+    HWND list = ::GetDlgItem(hwnd, IDC_GROUP_LIST);
+    ASSERT_NE(list, nullptr);
+    const char16_t* rows[4][3] = {{u"Copenhagen", u"Sjaelland", u"Denmark"},
+                                  {u"Aarhus", u"Jutland", u"Denmark"},
+                                  {u"Odense", u"Fyn", u"Denmark"},
+                                  {u"Malmoe", u"Skaane", u"Sweeden"}};
+    EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 4);
+    for (int row = 0; row < 4; ++row) {
+      LVITEMW item{};
+      item.mask = LVIF_PARAM | LVIF_GROUPID;
+      item.iItem = row;
+      ::SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      EXPECT_EQ(item.lParam, row);
+      EXPECT_EQ(item.iGroupId, row < 3 ? 0 : 1) << row;
+      for (int column = 0; column < 3; ++column) EXPECT_EQ(CellText(list, row, column), rows[row][column]);
+    }
+    const char16_t* titles[] = {u"City", u"State", u"Country"};
+    for (int column = 0; column < 3; ++column) {
+      WCHAR buffer[64] = {};
+      LVCOLUMNW info{};
+      info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+      info.pszText = buffer;
+      info.cchTextMax = 64;
+      ASSERT_TRUE(::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));
+      EXPECT_EQ(std::u16string(info.pszText), titles[column]);
+      EXPECT_EQ(info.cx, 100);
+      EXPECT_EQ(info.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_LEFT);
+    }
+    // The control set itself up when it was bound, before the columns came.
+    const DWORD exStyle = static_cast<DWORD>(::SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+    const DWORD expected = LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES |
+                           LVS_EX_CHECKBOXES;
+    EXPECT_EQ(exStyle & expected, expected);
+    EXPECT_NE(::SendMessageW(list, LVM_ISGROUPVIEWENABLED, 0, 0), 0);
+    EXPECT_EQ(::SendMessageW(list, LVM_GETGROUPCOUNT, 0, 0), 2);
+
+    // The window menu ends with a separator and the About entry.
+    HMENU menu = ::GetSystemMenu(hwnd, FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = ::GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(::GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_ABOUT_COMMAND));
+    WCHAR text[64] = {};
+    ::GetMenuStringW(menu, count - 1, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::u16string(text), u"&About Tovrell...");
+    EXPECT_NE(::GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR, 0u);
+
+    EXPECT_EQ(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), ::SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0));
+    EXPECT_NE(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(hwnd, IDOK));  // first tab stop
+    ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_TRUE(inspected);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+TEST(MainDialog, SystemCommandsWithTheAboutIdOpenTheAboutBoxOthersDefault) {
+  // System commands to try, and whether each should open the About box.
+  std::vector<std::pair<UINT, bool>> commands;
+  for (UINT id = 0x0010; id <= 0x001F; ++id) commands.emplace_back(id, true);
+  commands.emplace_back(0x0000, false);
+  commands.emplace_back(0x0020, false);
+  commands.emplace_back(0x000F, false);
+  commands.emplace_back(0x0110, false);
+
+  std::vector<HWND> aboutBoxes;  // About boxes seen coming up (WM_INITDIALOG)
+  HWND mainWindow = nullptr;
+  HWND aboutOwner = nullptr;
+  bool mainDisabledMeanwhile = true;
+  rt::testing::SetMessageHooks(
+      [&](const rt::testing::MessageEvent& e) {
+        if (e.msg == WM_INITDIALOG && mainWindow && e.hwnd != mainWindow) {
+          aboutBoxes.push_back(e.hwnd);
+          aboutOwner = ::GetWindow(e.hwnd, GW_OWNER);
+        }
+      },
+      nullptr);
+
+  CTovrellDlg dialog;
+  CWinApp* app = AfxGetApp();
+  ASSERT_NE(app, nullptr);
+  app->m_pMainWnd = &dialog;
+  size_t next = 0;
+  size_t aboutSeen = 0;
+  std::vector<bool> opened(commands.size(), false);
+  bool waiting = false;
+  int waitTurns = 0;
+  INT_PTR result = RunDialog(dialog, [&](HWND hwnd, int) {
+    mainWindow = hwnd;
+    if (aboutBoxes.size() > aboutSeen) {
+      // An About box is up: it runs modally with the main dialog disabled.
+      HWND about = aboutBoxes.back();
+      if (::IsWindow(about)) {
+        if (::IsWindowEnabled(hwnd)) mainDisabledMeanwhile = false;
+        ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+        return;
+      }
+      aboutSeen = aboutBoxes.size();
+      opened[next - 1] = true;
+      waiting = false;
+    }
+    if (waiting && ++waitTurns < 5) return;  // give a command time to open a box
+    waiting = false;
+    if (next == commands.size()) {
+      ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+      return;
+    }
+    ::PostMessageW(hwnd, WM_SYSCOMMAND, commands[next++].first, 0);
+    waiting = true;
+    waitTurns = 0;
+  });
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+  EXPECT_EQ(result, IDOK);
+  for (size_t i = 0; i < commands.size(); ++i)
+    EXPECT_EQ(opened[i], commands[i].second) << "system command " << commands[i].first;
+  EXPECT_EQ(aboutOwner, mainWindow);
+  EXPECT_TRUE(mainDisabledMeanwhile);
+  EXPECT_EQ(app->m_pMainWnd, nullptr);  // the main window is gone
+}
+
+struct EndingCase {
+  const char* name;
+  std::function<void(HWND)> act;
+  INT_PTR expected;
+};
+
+TEST(MainDialog, OkCancelEnterEscapeAndCloseEndTheDialog) {
+  const EndingCase cases[] = {
+      {"OK button", [](HWND h) { ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(h, IDOK))); }, IDOK},
+      {"Cancel button", [](HWND h) { ::PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(h, IDCANCEL))); }, IDCANCEL},
+      {"Enter", [](HWND) { rt::testing::KeyPress(VK_RETURN); }, IDOK},
+      {"Escape", [](HWND) { rt::testing::KeyPress(VK_ESCAPE); }, IDCANCEL},
+      {"close box", [](HWND h) { ::PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+      {"WM_CLOSE", [](HWND h) { ::PostMessageW(h, WM_CLOSE, 0, 0); }, IDCANCEL},
+  };
+  for (const EndingCase& c : cases) {
+    CTovrellDlg dialog;
+    bool acted = false;
+    INT_PTR result = RunDialog(dialog, [&](HWND hwnd, int turn) {
+      if (acted || turn < 2) return;
+      acted = true;
+      c.act(hwnd);
+    });
+    EXPECT_EQ(result, c.expected) << c.name;
+  }
+}
+
+TEST(AboutBox, EndsOnOkEnterEscapeAndClose) {
+  const EndingCase cases[] = {
+      {"OK", [](HWND h) { ::PostMessageW(h, WM_COMMAND, IDOK, 0); }, IDOK},
+      {"Enter", [](HWND) { rt::testing::KeyPress(VK_RETURN); }, IDOK},
+      {"Escape", [](HWND) { rt::testing::KeyPress(VK_ESCAPE); }, IDCANCEL},
+      {"close box", [](HWND h) { ::PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+  };
+  for (const EndingCase& c : cases) {
+    CAboutDlg about;
+    bool acted = false;
+    INT_PTR result = RunDialog(about, [&](HWND hwnd, int turn) {
+      if (acted || turn < 2) return;
+      acted = true;
+      c.act(hwnd);
+    });
+    EXPECT_EQ(result, c.expected) << c.name;
+  }
+}
+
+TEST(MainDialog, MinimizedIconIsCentredWithSignedTruncatingArithmetic) {
+  const struct {
+    int extent, size, expected;
+  } cases[] = {{37, 32, 3}, {20, 32, -5}, {32, 32, 0}, {33, 32, 1}, {0, 32, -15}, {64, 32, 16}, {31, 32, 0}};
+  for (const auto& c : cases) EXPECT_EQ(CenteredOffset(c.extent, c.size), c.expected) << c.extent;
+}
+
+TEST(Application, InitInstanceRunsTheMainDialogAndEndsWithoutALoop) {
+  ASSERT_EQ(AfxGetApp(), &theApp);
+  int turns = 0;
+  rt::testing::SetIdleHandler([&] {
+    CWnd* mainWnd = theApp.m_pMainWnd;
+    if (!mainWnd || !mainWnd->GetSafeHwnd()) return;
+    if (++turns == 2) ::PostMessageW(mainWnd->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    ::PostMessageW(mainWnd->GetSafeHwnd(), WM_NULL, 0, 0);
+  });
+  EXPECT_FALSE(theApp.InitInstance());
+  rt::testing::SetIdleHandler(nullptr);
+  EXPECT_GE(turns, 2);
+  EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+  ASSERT_NE(theApp.m_pszRegistryKey, nullptr);
+  EXPECT_EQ(std::u16string(theApp.m_pszRegistryKey), u"Local AppWizard-Generated Applications");
+  EXPECT_TRUE(AfxIsControlContainerEnabled());
+  // The help command reaches the framework's handler, which shows nothing.
+  EXPECT_TRUE(theApp.OnCmdMsg(ID_HELP, CN_COMMAND));
+}
+
+}  // namespace
