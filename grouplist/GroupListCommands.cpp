@@ -42,13 +42,12 @@ void CTovrell::OnContextMenu(CWnd* pWnd, CPoint point) {
   HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER, 0, 0));
   HWND source = pWnd ? pWnd->GetSafeHwnd() : nullptr;
   if (source && source == header)
-    ShowHeaderMenu(point);
+    ShowHeaderMenu(header, point);
   else
     ShowBodyMenu(point);
 }
 
-void CTovrell::ShowHeaderMenu(CPoint screenPoint) {
-  HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER, 0, 0));
+void CTovrell::ShowHeaderMenu(HWND header, CPoint screenPoint) {
   // The header scrolls with the list: its coordinates are the list's plus
   // the horizontal scroll position.
   CPoint client = screenPoint;

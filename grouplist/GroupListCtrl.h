@@ -72,7 +72,7 @@ class CTovrell : public CListCtrl {
   afx_msg BOOL OnTaskLinkClick(NMHDR* pNMHDR, LRESULT* pResult);
 
  private:
-  void ShowHeaderMenu(CPoint screenPoint);
+  void ShowHeaderMenu(HWND header, CPoint screenPoint);
   void ShowBodyMenu(CPoint screenPoint);
   void DisableGrouping();
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "GroupStructures.h"
 #include "VisualProbes.h"
 
 namespace {
@@ -21,13 +22,6 @@ GroupingEntry& FindOrAddEntry(std::vector<GroupingEntry>& map, const CString& ke
   }
   map.push_back(GroupingEntry{key, {}});
   return map.back();
-}
-
-LVGROUP MakeGroup(UINT mask) {
-  LVGROUP group{};
-  group.cbSize = sizeof(LVGROUP);
-  group.mask = mask;
-  return group;
 }
 
 }  // namespace

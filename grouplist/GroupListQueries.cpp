@@ -2,16 +2,7 @@
 // group's collapsed state, and finding the group header under a point.
 #include "GroupListCtrl.h"
 
-namespace {
-
-LVGROUP MakeGroup(UINT mask) {
-  LVGROUP group{};
-  group.cbSize = sizeof(LVGROUP);
-  group.mask = mask;
-  return group;
-}
-
-}  // namespace
+#include "GroupStructures.h"
 
 int CTovrell::QueryItemGroupId(int row) {
   LVITEMW item{};

@@ -183,7 +183,6 @@ class CWnd : public CCmdTarget {
   WNDPROC m_pfnSuper = nullptr;  // procedure replaced by SubclassWindow
 
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
-  friend class CDialog;
 };
 
 // The framework's window procedure: finds the CWnd of `hwnd` and calls its

@@ -104,6 +104,7 @@ TEST(MainDialog, StartsWithTheFourRowsTheThreeColumnsAndCountryGroups) {
 
     EXPECT_EQ(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), ::SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0));
     EXPECT_NE(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_EQ(::SendMessageW(hwnd, WM_QUERYDRAGICON, 0, 0), ::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
     EXPECT_EQ(::GetFocus(), ::GetDlgItem(hwnd, IDOK));  // first tab stop
     ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
   });
@@ -220,6 +221,59 @@ TEST(AboutBox, EndsOnOkEnterEscapeAndClose) {
     });
     EXPECT_EQ(result, c.expected) << c.name;
   }
+}
+
+std::vector<std::u16string> GroupOrder(HWND list) {
+  std::vector<std::u16string> titles;
+  const int count = static_cast<int>(::SendMessageW(list, LVM_GETGROUPCOUNT, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    LVGROUP group{};
+    group.cbSize = sizeof(LVGROUP);
+    group.mask = LVGF_GROUPID;
+    ::SendMessageW(list, LVM_GETGROUPINFOBYINDEX, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&group));
+    LVGROUP header{};
+    header.cbSize = sizeof(LVGROUP);
+    header.mask = LVGF_HEADER;
+    ::SendMessageW(list, LVM_GETGROUPINFO, static_cast<WPARAM>(group.iGroupId), reinterpret_cast<LPARAM>(&header));
+    titles.push_back(header.pszHeader ? header.pszHeader : u"");
+  }
+  return titles;
+}
+
+TEST(MainDialog, HeaderClicksReachTheListThroughTheDialogAndSortTheGroups) {
+  CTovrellDlg dialog;
+  std::vector<std::vector<std::u16string>> orders;
+  std::vector<int> arrows;
+  int clicks = 0;
+  int wait = 0;
+  INT_PTR result = RunDialog(dialog, [&](HWND hwnd, int turn) {
+    HWND list = ::GetDlgItem(hwnd, IDC_GROUP_LIST);
+    HWND header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+    if (turn < 2 || ++wait < 4) return;
+    wait = 0;
+    if (clicks > 0) {
+      orders.push_back(GroupOrder(list));
+      HDITEMW item{};
+      item.mask = HDI_FORMAT;
+      ::SendMessageW(header, HDM_GETITEMW, 2, reinterpret_cast<LPARAM>(&item));
+      arrows.push_back(item.fmt & (HDF_SORTUP | HDF_SORTDOWN));
+    }
+    if (clicks == 2) {
+      ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+      return;
+    }
+    RECT rect{};
+    ::SendMessageW(header, HDM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rect));
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(header, &point);
+    rt::testing::Click(point);
+    ++clicks;
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  ASSERT_EQ(orders.size(), 2u);
+  EXPECT_EQ(orders[0], (std::vector<std::u16string>{u"Denmark", u"Sweeden"}));
+  EXPECT_EQ(orders[1], (std::vector<std::u16string>{u"Sweeden", u"Denmark"}));
+  EXPECT_EQ(arrows, (std::vector<int>{HDF_SORTDOWN, HDF_SORTUP}));
 }
 
 TEST(MainDialog, MinimizedIconIsCentredWithSignedTruncatingArithmetic) {

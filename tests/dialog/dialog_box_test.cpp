@@ -387,3 +387,114 @@ TEST_F(DialogTest, DialogItemHelpers) {
   }});
   Run(t);
 }
+
+// Buttons in a dialog lose their hot look when the pointer moves on.
+TEST_F(DialogTest, HotButtonCoolsWhenThePointerLeavesIt) {
+  TemplateBuilder t = MainLikeTemplate();
+  auto facePixel = [] {
+    HWND ok = GetDlgItem(Record().dialog, IDOK);
+    POINT p{10, 6};
+    ClientToScreen(ok, &p);
+    return rt::testing::ScreenPixel(p.x, p.y);
+  };
+  auto blueness = [](COLORREF c) { return int(GetBValue(c)) - int(GetRValue(c)); };
+  IdleScript script({
+      [] {
+        HWND ok = GetDlgItem(Record().dialog, IDOK);
+        POINT p{20, 10};
+        ClientToScreen(ok, &p);
+        rt::testing::MouseMove(p);
+      },
+      [&] {
+        EXPECT_GT(blueness(facePixel()), 10) << "hot";
+        HWND ok = GetDlgItem(Record().dialog, IDOK);
+        POINT p{-8, 10};  // the dialog's background, left of the button
+        ClientToScreen(ok, &p);
+        rt::testing::MouseMove(p);
+      },
+      [&] {
+        EXPECT_LT(blueness(facePixel()), 8) << "no longer hot";
+        EndDialog(Record().dialog, 0);
+      },
+  });
+  Run(t);
+}
+
+TEST_F(DialogTest, ModelessDialogIsShownAtOnceAndNavigatesThroughIsDialogMessage) {
+  TemplateBuilder t = MainLikeTemplate();
+  Record().endOnOkCancel = false;
+  HWND dlg = CreateDialogIndirectParamW(nullptr, t.Get(), nullptr, RecordingDialogProc, 0);
+  ASSERT_TRUE(dlg);
+  EXPECT_TRUE(IsWindowVisible(dlg));
+  EXPECT_EQ(FocusId(), IDOK);
+  rt::testing::KeyPress(VK_TAB);
+  rt::testing::KeyPress(VK_ESCAPE);
+  MSG msg{};
+  for (int turn = 0; turn < 50 && Record().commands.empty(); ++turn) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (!IsDialogMessageW(dlg, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+    }
+    rt::testing::PumpUntilIdle();
+  }
+  EXPECT_EQ(FocusId(), IDCANCEL);
+  ASSERT_EQ(Record().commands.size(), 1u);
+  EXPECT_EQ(LOWORD(Record().commands[0].wParam), IDCANCEL);
+  EXPECT_TRUE(IsWindow(dlg)) << "the dialog manager never ends a dialog by itself";
+  DestroyWindow(dlg);
+}
+
+TEST_F(DialogTest, InvalidHandlesGetFailureAnswers) {
+  RECT r{1, 2, 3, 4};
+  MSG msg{};
+  char16_t buffer[4] = {u'x'};
+  EXPECT_EQ(GetDlgItem(nullptr, IDOK), nullptr);
+  EXPECT_EQ(GetNextDlgTabItem(nullptr, nullptr, FALSE), nullptr);
+  EXPECT_EQ(GetNextDlgGroupItem(nullptr, nullptr, TRUE), nullptr);
+  EXPECT_FALSE(MapDialogRect(nullptr, &r));
+  EXPECT_FALSE(IsDialogMessageW(nullptr, &msg));
+  EXPECT_FALSE(EndDialog(nullptr, 1));
+  EXPECT_FALSE(SetDlgItemTextW(nullptr, 1, u"x"));
+  EXPECT_EQ(GetDlgItemTextW(nullptr, 1, buffer, 4), 0u);
+  EXPECT_EQ(buffer[0], 0);
+  EXPECT_EQ(SendDlgItemMessageW(nullptr, 1, WM_GETDLGCODE, 0, 0), 0);
+  EXPECT_FALSE(CheckDlgButton(nullptr, 1, BST_CHECKED));
+  EXPECT_EQ(CreateDialogIndirectParamW(nullptr, nullptr, nullptr, RecordingDialogProc, 0), nullptr);
+}
+
+TEST_F(DialogTest, DialogIsKeptInsideTheWorkArea) {
+  HWND owner = MakeOwner();
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  // The owner's client origin near the bottom-right corner would push the
+  // dialog off the screen.
+  MoveWindow(owner, area.right - 60, area.bottom - 60, 50, 50, TRUE);
+  TemplateBuilder t = MainLikeTemplate();
+  IdleScript script({[area] {
+    RECT r{};
+    GetWindowRect(Record().dialog, &r);
+    EXPECT_GE(r.left, area.left);
+    EXPECT_GE(r.top, area.top);
+    EXPECT_LE(r.right, area.right);
+    EXPECT_LE(r.bottom, area.bottom);
+    EndDialog(Record().dialog, 0);
+  }});
+  Run(t, owner);
+}
+
+TEST_F(DialogTest, CloseWithDisabledCancelDoesNothing) {
+  TemplateBuilder t = MainLikeTemplate();
+  IdleScript script({
+      [] {
+        EnableWindow(GetDlgItem(Record().dialog, IDCANCEL), FALSE);
+        SendMessageW(Record().dialog, WM_CLOSE, 0, 0);
+      },
+      [] {
+        EXPECT_TRUE(Record().commands.empty());
+        EndDialog(Record().dialog, 6);
+      },
+  });
+  EXPECT_EQ(Run(t), 6);
+}

@@ -143,10 +143,14 @@ TEST(DialogTemplate, ExtendedItemsKeepOrderOrdinalsAndCreationData) {
     EXPECT_EQ(item.id, e.id);
     EXPECT_EQ(item.style, e.style);
     EXPECT_EQ(item.windowClass.isOrdinal, e.classIsOrdinal);
-    if (e.classIsOrdinal) EXPECT_EQ(item.windowClass.ordinal, e.classOrdinal);
+    if (e.classIsOrdinal) {
+      EXPECT_EQ(item.windowClass.ordinal, e.classOrdinal);
+    }
     EXPECT_EQ(item.windowClass.text, e.className);
     EXPECT_EQ(item.title.isOrdinal, e.titleIsOrdinal);
-    if (e.titleIsOrdinal) EXPECT_EQ(item.title.ordinal, e.titleOrdinal);
+    if (e.titleIsOrdinal) {
+      EXPECT_EQ(item.title.ordinal, e.titleOrdinal);
+    }
     EXPECT_EQ(item.title.text, e.title);
     EXPECT_EQ(item.x, e.x);
     EXPECT_EQ(item.y, e.y);

@@ -131,7 +131,9 @@ TEST_F(StaticTest, AlignmentStylesPlaceTheText) {
     ASSERT_FALSE(ink.empty()) << "style " << c.style;
     EXPECT_EQ(ink.front() < 10, c.inkLeft) << "style " << c.style << " first ink at " << ink.front();
     EXPECT_EQ(ink.back() > 190, c.inkRight) << "style " << c.style << " last ink at " << ink.back();
-    if (c.style == SS_CENTER) EXPECT_NEAR((ink.front() + ink.back()) / 2, 100, 4);
+    if (c.style == SS_CENTER) {
+      EXPECT_NEAR((ink.front() + ink.back()) / 2, 100, 4);
+    }
     DestroyWindow(s);
   }
 }

@@ -117,6 +117,16 @@ TEST_F(DcTest, DrawingAfterTheSelectedObjectWasDeletedIsSafe) {
   EXPECT_GT(DrawTextW(hdc_, u"text", -1, &r, 0), 0);
 }
 
+TEST_F(DcTest, AWindowDCGoesBackThroughReleaseOnly) {
+  EXPECT_EQ(GetObjectType(hdc_), DWORD(OBJ_DC));
+  EXPECT_FALSE(DeleteDC(hdc_));
+  EXPECT_TRUE(rt::gdi::IsSurfaceDC(hdc_));
+  HDC released = hdc_;
+  Close();
+  EXPECT_FALSE(rt::gdi::IsSurfaceDC(released));
+  EXPECT_EQ(GetObjectType(released), 0u);
+}
+
 TEST_F(DcTest, DeviceCapsReportTheHostResolution) {
   EXPECT_GT(GetDeviceCaps(hdc_, LOGPIXELSY), 0);
   EXPECT_EQ(GetDeviceCaps(hdc_, LOGPIXELSX), GetDeviceCaps(hdc_, LOGPIXELSY));

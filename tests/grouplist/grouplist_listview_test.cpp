@@ -5,6 +5,7 @@
 
 #include <afxcmn.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ class ListViewTest : public ::testing::Test {
     bool shown = false;
     rt::testing::SetMessageHooks(
         [&](const rt::testing::MessageEvent& e) {
+          if (e.msg == WM_CONTEXTMENU && e.hwnd == m_hHost) m_ParentSawContextMenu = true;
           if (e.msg != WM_INITMENUPOPUP || shown) return;
           shown = true;
           HMENU menu = reinterpret_cast<HMENU>(e.wParam);
@@ -159,7 +161,13 @@ class ListViewTest : public ::testing::Test {
     return client;
   }
 
+  UINT StateImage(int row) {
+    return static_cast<UINT>(m_List.SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK)) >>
+           12;
+  }
+
   HWND m_hHost = nullptr;
+  bool m_ParentSawContextMenu = false;  // a right click leaked to the parent
   CWnd m_Host;
   CTovrell m_List;
 };
@@ -239,6 +247,22 @@ TEST_F(ListViewTest, FindGroupAtPointNamesAGroupOnlyOnItsHeader) {
   EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(0)), -1);
 }
 
+TEST_F(ListViewTest, WithoutGroupStatesTheGapAboveAGroupsFirstRowNamesTheGroup) {
+  rt::ApplyProfileSpec("xp");
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(0)), 0);
+  EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(1)), 1);
+  RECT last{};
+  last.left = LVIR_BOUNDS;
+  m_List.SendMessage(LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&last));
+  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, last.bottom + 2}), -1);  // below the last row
+  RECT client{};
+  m_List.GetClientRect(&client);
+  EXPECT_EQ(MenuAt(m_List.m_hWnd, ToScreen(POINT{20, client.bottom - 3})),
+            (std::vector<std::u16string>{u"Disable grouping"}));
+}
+
 TEST_F(ListViewTest, HeaderMenuOffersGroupingByTheColumnUnderTheClick) {
   ASSERT_TRUE(m_List.RebuildGroups(2));
   EXPECT_EQ(MenuAt(Header(), HeaderItemCentre(2)),
@@ -269,6 +293,63 @@ TEST_F(ListViewTest, BodyMenuDependsOnWhatLiesUnderTheClick) {
   // From the keyboard, or with either coordinate -1: nothing.
   EXPECT_TRUE(MenuAt(m_List.m_hWnd, POINT{-1, -1}).empty());
   EXPECT_TRUE(MenuAt(m_List.m_hWnd, POINT{-1, 100}).empty());
+  EXPECT_FALSE(m_ParentSawContextMenu);
+}
+
+TEST_F(ListViewTest, DoubleClickGetsTheListViewsOwnProcessing) {
+  std::vector<UINT> parentCodes;
+  rt::testing::SetMessageHooks(
+      [&](const rt::testing::MessageEvent& e) {
+        if (e.hwnd == m_hHost && e.msg == WM_NOTIFY)
+          parentCodes.push_back(reinterpret_cast<const NMHDR*>(e.lParam)->code);
+      },
+      nullptr);
+  RECT row{};
+  row.left = LVIR_BOUNDS;
+  m_List.SendMessage(LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  m_List.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(row.left + 40, (row.top + row.bottom) / 2));
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+  EXPECT_NE(std::find(parentCodes.begin(), parentCodes.end(), static_cast<UINT>(NM_DBLCLK)), parentCodes.end());
+}
+
+TEST_F(ListViewTest, TaskLinkChecksTheRowsOfItsGroupOnly) {
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  NMLVLINK link{};
+  link.hdr.hwndFrom = m_List.m_hWnd;
+  link.hdr.idFrom = 1000;
+  link.hdr.code = LVN_LINKCLICK;
+  link.iItem = -1;
+  link.iSubItem = 1;  // the Sweeden group
+  ::SendMessageW(m_hHost, WM_NOTIFY, 1000, reinterpret_cast<LPARAM>(&link));
+  EXPECT_EQ(StateImage(3), 2u);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(StateImage(row), 1u) << row;
+  m_List.SetGroupChecks(0, true);
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(StateImage(row), 2u) << row;
+  m_List.SetGroupChecks(0, false);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(StateImage(row), 1u) << row;
+  EXPECT_EQ(StateImage(3), 2u);
+}
+
+TEST_F(ListViewTest, DeletingAGroupLeavesTheOthersAsTheyWere) {
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  m_List.RemoveGroupAndItems(0);
+  EXPECT_EQ(m_List.GetItemCount(), 1);
+  EXPECT_EQ(m_List.GetItemText(0, 0).Str(), u"Malmoe");
+  EXPECT_EQ(m_List.QueryItemGroupId(0), 1);
+  EXPECT_EQ(m_List.QueryGroupTitle(1).Str(), u"Sweeden");
+  EXPECT_TRUE(m_List.QueryGroupTitle(0).IsEmpty());
+  EXPECT_EQ(m_List.SendMessage(LVM_GETGROUPCOUNT), 1);
+}
+
+TEST_F(ListViewTest, CollapseAndExpandEveryGroup) {
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  m_List.CollapseEveryGroup();
+  EXPECT_TRUE(m_List.TestGroupState(0, LVGS_COLLAPSED | LVGS_COLLAPSIBLE));
+  EXPECT_TRUE(m_List.TestGroupState(1, LVGS_COLLAPSED | LVGS_COLLAPSIBLE));
+  m_List.ExpandEveryGroup();
+  EXPECT_FALSE(m_List.TestGroupState(0, LVGS_COLLAPSED));
+  EXPECT_FALSE(m_List.TestGroupState(1, LVGS_COLLAPSED));
+  EXPECT_TRUE(m_List.TestGroupState(1, LVGS_COLLAPSIBLE));
 }
 
 }  // namespace

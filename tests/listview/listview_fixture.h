@@ -38,7 +38,8 @@ struct ContextMenuCall {
 
 inline bool IsListViewCode(UINT code) {
   return code == LVN_ITEMCHANGING || code == LVN_ITEMCHANGED || code == LVN_INSERTITEM ||
-         code == LVN_DELETEITEM || code == LVN_DELETEALLITEMS || code == LVN_COLUMNCLICK;
+         code == LVN_DELETEITEM || code == LVN_DELETEALLITEMS || code == LVN_COLUMNCLICK ||
+         code == LVN_BEGINDRAG || code == LVN_BEGINRDRAG;
 }
 inline bool IsActivateCode(UINT code) {
   return code == NM_CLICK || code == NM_DBLCLK || code == NM_RCLICK || code == LVN_ITEMACTIVATE;
@@ -195,6 +196,10 @@ class ListViewTest : public ::testing::Test {
         n.oldState = nm->uOldState;
         n.changed = nm->uChanged;
         n.param = nm->lParam;
+      } else if (hdr->code == LVN_LINKCLICK) {
+        auto* link = reinterpret_cast<NMLVLINK*>(lParam);
+        n.item = link->iItem;
+        n.subItem = link->iSubItem;
       } else if (hdr->code == HDN_ITEMCLICKW) {
         n.item = reinterpret_cast<NMHEADERW*>(lParam)->iItem;
       }

@@ -52,6 +52,40 @@ TEST_F(ListViewGeometry, RowsStackUnderTheHeaderAtOneRowHeight) {
   EXPECT_EQ(ItemRect(0, LVIR_ICON).right, 16);
 }
 
+TEST_F(ListViewGeometry, RowHeightFollowsTheFont) {
+  AddRows(2);
+  int before = ItemRect(0).bottom - ItemRect(0).top;
+  HFONT big = CreateFontW(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Tahoma");
+  Send(WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+  EXPECT_EQ(Send(WM_GETFONT), reinterpret_cast<LRESULT>(big));
+  HDC dc = GetDC(list_);
+  HGDIOBJ old = SelectObject(dc, big);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(list_, dc);
+  RECT r = ItemRect(0);
+  EXPECT_GT(r.bottom - r.top, before);
+  EXPECT_EQ(r.bottom - r.top, tm.tmHeight + 1);
+  DestroyWindow(list_);
+  DeleteObject(big);
+}
+
+TEST_F(ListViewGeometry, WithoutColumnHeaderRowsStartAtTheTop) {
+  DestroyWindow(list_);
+  CreateList(LVS_NOCOLUMNHEADER);
+  AddColumn(u"City", 100);
+  AddRows(1);
+  EXPECT_EQ(ItemRect(0).top, 0);
+  HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+  EXPECT_FALSE(IsWindowVisible(header));
+  // Switching the style off brings the header back above the rows.
+  SetWindowLongW(list_, GWL_STYLE, GetWindowLongW(list_, GWL_STYLE) & ~LVS_NOCOLUMNHEADER);
+  rt::testing::PumpUntilIdle();
+  EXPECT_TRUE(IsWindowVisible(header));
+  EXPECT_GT(ItemRect(0).top, 0);
+}
+
 TEST_F(ListViewGeometry, HitTestTable) {
   AddRows(3);
   RECT r1 = ItemRect(1);

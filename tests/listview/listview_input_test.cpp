@@ -104,6 +104,22 @@ TEST_F(ListViewInput, DoubleClickActivates) {
   EXPECT_EQ(activate[0].item, 4);
 }
 
+TEST_F(ListViewInput, DraggingARowBeginsADragInsteadOfAClick) {
+  POINT from = RowPoint(1);
+  rt::testing::MouseMove(from);
+  rt::testing::MouseDown(from);
+  rt::testing::PumpUntilIdle();
+  rt::testing::MouseMove(POINT{from.x + 20, from.y + 20});
+  rt::testing::PumpUntilIdle();
+  rt::testing::MouseUp(POINT{from.x + 20, from.y + 20});
+  rt::testing::PumpUntilIdle();
+  auto drags = NoticesOf(LVN_BEGINDRAG);
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_EQ(drags[0].item, 1);
+  EXPECT_TRUE(NoticesOf(NM_CLICK).empty());
+  EXPECT_EQ(Selected(), std::vector<int>({1}));
+}
+
 TEST_F(ListViewInput, KeysMoveFocusAndSelection) {
   ClickWith(0, RowPoint(2));
   Press(VK_DOWN);
@@ -123,6 +139,18 @@ TEST_F(ListViewInput, KeysMoveFocusAndSelection) {
   EXPECT_FALSE(NoticesOf(LVN_KEYDOWN).empty());
   EXPECT_EQ(Send(WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTCHARS);
   ExpectPairedChanges();
+}
+
+TEST_F(ListViewInput, TypingSelectsTheNextRowWithThatPrefix) {
+  SetCell(5, 0, u"Odense");
+  SetCell(6, 0, u"Oslo");
+  ClickWith(0, RowPoint(0));
+  rt::testing::KeyPress('O', u"o");
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(Selected(), std::vector<int>({5}));
+  rt::testing::KeyPress('S', u"s");
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(Selected(), std::vector<int>({6}));
 }
 
 TEST_F(ListViewInput, CheckBoxClickAndSpaceToggle) {
@@ -177,6 +205,32 @@ TEST_F(ListViewInput, HeaderClickGivesOneColumnClickWithTheColumnIndex) {
   clicks = NoticesOf(LVN_COLUMNCLICK);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].subItem, 2);
+}
+
+TEST_F(ListViewInput, HeaderDragReordersTheCells) {
+  Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_HEADERDRAGDROP, LVS_EX_HEADERDRAGDROP);
+  rt::testing::PumpUntilIdle();
+  HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+  RECT first{}, last{};
+  SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+  SendMessageW(header, HDM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&last));
+  int y = (first.top + first.bottom) / 2;
+  rt::testing::MouseMove(ScreenOf(header, POINT{first.left + 30, y}));
+  rt::testing::MouseDown(ScreenOf(header, POINT{first.left + 30, y}));
+  rt::testing::PumpUntilIdle();
+  rt::testing::MouseMove(ScreenOf(header, POINT{first.left + 60, y}));
+  rt::testing::MouseMove(ScreenOf(header, POINT{last.right - 5, y}));
+  rt::testing::PumpUntilIdle();
+  rt::testing::MouseUp(ScreenOf(header, POINT{last.right - 5, y}));
+  rt::testing::PumpUntilIdle();
+  int order[3] = {};
+  ASSERT_TRUE(Send(LVM_GETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(order)));
+  ASSERT_EQ(order[2], 0) << "the header did not move column 0 to the end";
+  // Column 0's cells (label, check box) moved with it.
+  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 170);
+  EXPECT_FALSE(NoticesOf(HDN_ENDDRAG).empty());
+  // No click came out of the drag.
+  EXPECT_TRUE(NoticesOf(LVN_COLUMNCLICK).empty());
 }
 
 TEST_F(ListViewInput, RightClickSelectsAndAsksForAContextMenu) {

@@ -62,6 +62,20 @@ TEST_F(ListViewPaint, FocusedSelectionIsHighlightedOnlyWhereTheRowIsSelected) {
   EXPECT_EQ(PixelAt(POINT{1, y1}), GetSysColor(COLOR_WINDOW));
 }
 
+TEST_F(ListViewPaint, DoubleBufferedPaintingLooksTheSame) {
+  Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT);
+  ClickWith(0, RowPoint(2));
+  RECT r2 = ItemRect(2), r4 = ItemRect(4);
+  EXPECT_EQ(PixelAt(POINT{150, (r2.top + r2.bottom) / 2}), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(PixelAt(POINT{150, (r4.top + r4.bottom) / 2}), GetSysColor(COLOR_WINDOW));
+  // Only a part of the control repainted: the copy lands in the right place.
+  RECT part{0, r4.top, 120, r4.bottom};
+  InvalidateRect(list_, &part, TRUE);
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(PixelAt(POINT{150, (r2.top + r2.bottom) / 2}), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(PixelAt(POINT{60, (r4.top + r4.bottom) / 2 + 4}), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(ListViewPaint, GridLinesAreDrawnBetweenColumns) {
   Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, LVS_EX_GRIDLINES);
   rt::testing::PumpUntilIdle();

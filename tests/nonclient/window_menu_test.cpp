@@ -133,9 +133,6 @@ TEST_F(WindowMenuTest, IconClickOpensMenuAndChoiceSendsSysCommand) {
   auto init = window.Find(WM_INITMENUPOPUP);
   ASSERT_EQ(init.size(), 1u);
   EXPECT_EQ(HIWORD(init[0].lParam), TRUE);
-  // It opened below the icon.
-  RECT icon = ScreenRectOf(window.hwnd(), &rt::nonclient::FrameLayout::caption);
-  (void)icon;
 }
 
 TEST_F(WindowMenuTest, MenuOpensBelowTheCaption) {

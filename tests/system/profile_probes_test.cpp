@@ -13,6 +13,12 @@
 
 namespace {
 
+// An entry point with its real type (the generic FARPROC goes through void*).
+template <typename Function>
+Function Entry(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 class ProfileTest : public ::testing::Test {
  protected:
   void TearDown() override { rt::ApplyProfileSpec(""); }
@@ -46,7 +52,7 @@ TEST_F(ProfileTest, ProbeAnswersFollowTheProfile) {
 
     HMODULE comctl = LoadLibraryW(u"comctl32.dll");
     ASSERT_NE(comctl, nullptr);
-    auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(comctl, "DllGetVersion"));
+    auto getVersion = Entry<DLLGETVERSIONPROC>(comctl, "DllGetVersion");
     ASSERT_NE(getVersion, nullptr);
     DLLVERSIONINFO dvi{};
     dvi.cbSize = sizeof(dvi);
@@ -91,8 +97,8 @@ TEST_F(ProfileTest, ThemeSwitchesChangeIsAppThemedAndIsThemeActive) {
     ASSERT_TRUE(rt::ApplyProfileSpec(c.spec));
     HMODULE theme = LoadLibraryW(u"uxtheme");
     ASSERT_NE(theme, nullptr);
-    auto isThemeActive = reinterpret_cast<PFNISTHEMEACTIVE>(GetProcAddress(theme, "IsThemeActive"));
-    auto isAppThemed = reinterpret_cast<PFNISAPPTHEMED>(GetProcAddress(theme, "IsAppThemed"));
+    auto isThemeActive = Entry<PFNISTHEMEACTIVE>(theme, "IsThemeActive");
+    auto isAppThemed = Entry<PFNISAPPTHEMED>(theme, "IsAppThemed");
     ASSERT_TRUE(isThemeActive && isAppThemed);
     EXPECT_EQ(isThemeActive(), c.active);
     EXPECT_EQ(isAppThemed(), c.appThemed);
@@ -113,7 +119,7 @@ TEST_F(ProfileTest, BadSpecsAreRefusedAndLeaveDefaults) {
 
 TEST_F(ProfileTest, DllGetVersionChecksTheStructureSize) {
   HMODULE comctl = LoadLibraryW(u"COMCTL32");
-  auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(comctl, "DllGetVersion"));
+  auto getVersion = Entry<DLLGETVERSIONPROC>(comctl, "DllGetVersion");
   ASSERT_NE(getVersion, nullptr);
   DLLVERSIONINFO small{};
   small.cbSize = 19;

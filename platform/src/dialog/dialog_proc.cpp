@@ -22,9 +22,9 @@ bool ReturnsResultDirectly(UINT msg) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-    case 0x0039:  // WM_COMPAREITEM
-    case 0x002E:  // WM_VKEYTOITEM
-    case 0x002F:  // WM_CHARTOITEM
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
     case WM_QUERYDRAGICON:
       return true;
     default:

@@ -23,6 +23,12 @@ void ShowDialog(HWND dialog) {
 INT_PTR RunModalLoop(HWND dialog, HWND owner) {
   Window* window = FindWindowRecord(dialog);
   if (!window) return -1;
+  // The window that is disabled and later activated again is the owner's
+  // top-level ancestor.
+  if (owner && IsWindow(owner)) {
+    HWND root = GetAncestor(owner, GA_ROOT);
+    if (root) owner = root;
+  }
   DialogInfo& info = DialogInfoFor(dialog);
   if (owner && IsWindow(owner) && IsWindowEnabled(owner) && !window->dialogEnded) {
     EnableWindow(owner, FALSE);

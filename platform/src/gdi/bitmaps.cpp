@@ -1,6 +1,10 @@
 // Bitmaps: device-dependent bitmaps (CreateBitmap, CreateCompatibleBitmap)
 // and DIB sections, and the DIB calls (SetDIBits, GetDIBits,
 // GetDIBColorTable).
+//
+// Not handled: compressed (RLE) DIBs, DIB_PAL_COLORS, file-mapped sections,
+// 16-bpp masks other than 5-5-5; GetDIBits to 4/8 bpp only from a bitmap of
+// that depth.
 #include "gdi/bitmaps.h"
 
 #include <cairo.h>

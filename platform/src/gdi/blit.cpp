@@ -6,6 +6,9 @@
 // colours as the platform does: mono -> colour maps black to the target's
 // text colour and white to its background colour; colour -> mono makes
 // pixels of the source's background colour white and all others black.
+//
+// Not handled: stretch modes (StretchBlt samples the nearest pixel),
+// brush origins and pattern brushes (patterns are solid colours).
 #include <algorithm>
 #include <vector>
 

@@ -148,7 +148,8 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 
 BOOL WINAPI DeleteDC(HDC hdc) {
   DeviceContext* dc = FindDC(hdc);
-  if (!dc) return FALSE;
+  // Window DCs belong to the window manager and go back with ReleaseDC/EndPaint.
+  if (!dc || !dc->isMemory) return FALSE;
   if (BitmapObject* b = FindBitmap(dc->state.bitmap)) {
     if (b->selectedInto == hdc) b->selectedInto = nullptr;
   }

@@ -3,6 +3,9 @@
 //
 // Lines are laid out by pango but placed by this code, one font cell
 // (tmHeight) per line, so that heights match GetTextMetricsW exactly.
+//
+// Not handled: DT_PATH_ELLIPSIS, DT_WORD_ELLIPSIS, DT_PREFIXONLY,
+// DT_MODIFYSTRING, DT_EXTERNALLEADING, right-to-left reading.
 #include <pango/pangocairo.h>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Classic 3-D borders (DrawEdge) and the dotted focus rectangle.
+//
+// Not handled: BF_DIAGONAL edges.
 #include <algorithm>
 
 #include "gdi/canvas.h"

@@ -3,7 +3,8 @@
 // Every face the platform's dialogs ask for (MS Shell Dlg, Tahoma, MS Sans
 // Serif, Segoe UI, System, ...) and any unknown face map to Liberation
 // Sans, which has the same widths as the fonts those names stood for;
-// fixed-pitch requests map to Liberation Mono.
+// fixed-pitch requests map to Liberation Mono. lfWidth, lfEscapement and
+// lfOrientation are kept but not applied.
 #pragma once
 
 #include <windows.h>

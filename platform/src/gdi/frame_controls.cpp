@@ -1,5 +1,8 @@
 // DrawFrameControl in the classic look: push buttons, check boxes,
 // caption buttons, scroll arrows and the menu check mark.
+//
+// Not handled: radio buttons, DFCS_SCROLLCOMBOBOX / SIZEGRIP, the menu
+// arrow and bullet glyphs, DFC_POPUPMENU.
 #include <algorithm>
 
 #include "gdi/canvas.h"

@@ -5,12 +5,14 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "gdi/dc.h"
 #include "gdi/fonts.h"
 #include "gdi/surface.h"
+#include "system/trace_channels.h"
 
 namespace rt::gdi {
 namespace {
@@ -26,6 +28,28 @@ ObjectTable& Table() {
 }
 
 bool CountsAsLive(const GdiObject& o) { return !o.stock && o.kind != ObjectKind::Icon; }
+
+const char* KindName(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::Pen: return "pen";
+    case ObjectKind::Brush: return "brush";
+    case ObjectKind::Font: return "font";
+    case ObjectKind::Bitmap: return "bitmap";
+    case ObjectKind::DC: return "dc";
+    case ObjectKind::Icon: return "icon";
+  }
+  return "?";
+}
+
+// The "gdi" trace channel: object lifetimes and handles that find nothing,
+// for hunting leaks and stale handles.
+void Trace(const char* what, uintptr_t handle, const char* kind) {
+  if (!rt::system::TraceChannelEnabled("gdi")) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "%s %s 0x%lx (live %u)", what, kind, static_cast<unsigned long>(handle),
+                static_cast<unsigned>(LiveObjectCount()));
+  rt::system::TraceLine("gdi", line);
+}
 
 }  // namespace
 
@@ -45,21 +69,31 @@ uintptr_t AddObject(std::unique_ptr<GdiObject> object) {
   uintptr_t h = t.nextHandle;
   t.nextHandle += 4;
   object->handle = h;
+  const char* kind = KindName(object->kind);
+  bool stock = object->stock;
   t.objects.emplace(h, std::move(object));
+  if (!stock) Trace("create", h, kind);
   return h;
 }
 
 GdiObject* FindObject(const void* handle) {
   auto& objects = Table().objects;
   auto it = objects.find(reinterpret_cast<uintptr_t>(handle));
-  return it == objects.end() ? nullptr : it->second.get();
+  if (it == objects.end()) {
+    auto value = reinterpret_cast<uintptr_t>(handle);
+    if (value > 31) Trace("no object for", value, "handle");  // small values are system-colour brushes
+    return nullptr;
+  }
+  return it->second.get();
 }
 
 bool RemoveObject(const void* handle) {
   auto& objects = Table().objects;
   auto it = objects.find(reinterpret_cast<uintptr_t>(handle));
   if (it == objects.end() || it->second->stock) return false;
+  const char* kind = KindName(it->second->kind);
   objects.erase(it);
+  Trace("delete", reinterpret_cast<uintptr_t>(handle), kind);
   return true;
 }
 

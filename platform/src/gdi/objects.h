@@ -4,7 +4,8 @@
 // Handle values are never reused, so a stale handle finds nothing and the
 // call gives the platform's failure answer. Stock objects (GetStockObject,
 // the system-colour brushes) are flagged `stock`: DeleteObject leaves them
-// alone and LiveObjectCount does not count them.
+// alone and LiveObjectCount does not count them. TOVRELL_TRACE=gdi prints
+// each creation and deletion and every handle that finds no object.
 #pragma once
 
 #include <windows.h>

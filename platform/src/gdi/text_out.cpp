@@ -1,4 +1,6 @@
 // One-line text output: TextOutW and ExtTextOutW.
+//
+// Not handled: TA_UPDATECP, rotated text (lfEscapement).
 #include <pango/pangocairo.h>
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 // the code point of a Unicode keysym), horizontal wheel buttons 6/7,
 // resizing by the desktop's window manager.
 #include "host/host.h"
+#include "host/x11_keys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,38 +55,6 @@ namespace {
 // Errors of requests on windows that are gone or not yet viewable (a focus
 // request racing an unmap) are not fatal for the application.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-UINT VirtualKeyFromKeysym(KeySym sym) {
-  if (sym >= XK_a && sym <= XK_z) return static_cast<UINT>('A' + (sym - XK_a));
-  if (sym >= XK_A && sym <= XK_Z) return static_cast<UINT>('A' + (sym - XK_A));
-  if (sym >= XK_0 && sym <= XK_9) return static_cast<UINT>('0' + (sym - XK_0));
-  if (sym >= XK_F1 && sym <= XK_F12) return static_cast<UINT>(VK_F1 + (sym - XK_F1));
-  if (sym >= XK_KP_0 && sym <= XK_KP_9) return static_cast<UINT>(0x60 + (sym - XK_KP_0));  // VK_NUMPAD0..9
-  switch (sym) {
-    case XK_BackSpace: return VK_BACK;
-    case XK_Tab: case XK_ISO_Left_Tab: return VK_TAB;
-    case XK_Return: case XK_KP_Enter: return VK_RETURN;
-    case XK_Escape: return VK_ESCAPE;
-    case XK_space: return VK_SPACE;
-    case XK_Prior: case XK_KP_Prior: return VK_PRIOR;
-    case XK_Next: case XK_KP_Next: return VK_NEXT;
-    case XK_End: case XK_KP_End: return VK_END;
-    case XK_Home: case XK_KP_Home: return VK_HOME;
-    case XK_Left: case XK_KP_Left: return VK_LEFT;
-    case XK_Up: case XK_KP_Up: return VK_UP;
-    case XK_Right: case XK_KP_Right: return VK_RIGHT;
-    case XK_Down: case XK_KP_Down: return VK_DOWN;
-    case XK_Insert: case XK_KP_Insert: return VK_INSERT;
-    case XK_Delete: case XK_KP_Delete: return VK_DELETE;
-    case XK_Shift_L: case XK_Shift_R: return VK_SHIFT;
-    case XK_Control_L: case XK_Control_R: return VK_CONTROL;
-    case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return VK_MENU;
-    case XK_Menu: return VK_APPS;
-    case XK_KP_Add: return VK_ADD;
-    case XK_KP_Subtract: return VK_SUBTRACT;
-    default: return 0;
-  }
-}
 
 unsigned int FontCursorFor(Shape shape) {
   switch (shape) {
@@ -183,6 +152,8 @@ class X11Host : public Host {
   HostWindow* Find(uint64_t window);
   void PutPixels(HostWindow& w, int left, int top, int right, int bottom);
   void SetTitle(::Window xid, const std::u16string& title);
+  void SetSizeHints(::Window xid, const RECT& screenRect);
+  void RequestActivation(::Window xid);
   Cursor CursorFor(Shape shape);
   // Turns one X event into a host event; false when it produces none.
   bool Translate(XEvent& xe, HostEvent* out);
@@ -197,7 +168,7 @@ class X11Host : public Host {
   Colormap colormap_;
   GC gc_ = nullptr;
   int dpi_;
-  Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_;
+  Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_, netActiveWindow_;
   std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
   std::deque<HostEvent> injected_;
   std::map<Shape, Cursor> cursors_;
@@ -226,6 +197,7 @@ X11Host::X11Host(Display* display) : display_(display) {
   motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
   netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
   utf8String_ = XInternAtom(display_, "UTF8_STRING", False);
+  netActiveWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
 }
 
 X11Host::~X11Host() {
@@ -252,8 +224,8 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   attributes.border_pixel = 0;
   attributes.colormap = colormap_;
   attributes.override_redirect = popup ? True : False;
-  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                          KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
+  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
+                          KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
   attributes.cursor = CursorFor(cursorShape_);
   ::Window xid = XCreateWindow(display_, root_, screenRect.left, screenRect.top, width, height, 0, depth_,
                                InputOutput, visual_,
@@ -272,14 +244,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
     long motif[5] = {2, 0, 0, 0, 0};
     XChangeProperty(display_, xid, motifHints_, motifHints_, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(motif), 5);
-    XSizeHints* size = XAllocSizeHints();
-    size->flags = USPosition | PPosition | USSize | PSize;
-    size->x = screenRect.left;
-    size->y = screenRect.top;
-    size->width = width;
-    size->height = height;
-    XSetWMNormalHints(display_, xid, size);
-    XFree(size);
+    SetSizeHints(xid, screenRect);
     XWMHints* hints = XAllocWMHints();
     hints->flags = InputHint | StateHint;
     hints->input = True;
@@ -294,6 +259,21 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
     SetTitle(xid, title);
   }
   return xid;
+}
+
+// The runtime places and sizes its windows itself (it draws the frame and
+// runs its own sizing): ask the window manager to keep both as given.
+void X11Host::SetSizeHints(::Window xid, const RECT& screenRect) {
+  int width = std::max<int>(1, screenRect.right - screenRect.left);
+  int height = std::max<int>(1, screenRect.bottom - screenRect.top);
+  XSizeHints* size = XAllocSizeHints();
+  size->flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize;
+  size->x = screenRect.left;
+  size->y = screenRect.top;
+  size->width = size->min_width = size->max_width = width;
+  size->height = size->min_height = size->max_height = height;
+  XSetWMNormalHints(display_, xid, size);
+  XFree(size);
 }
 
 void X11Host::DestroyHostWindow(uint64_t window) {
@@ -324,6 +304,7 @@ void X11Host::MoveHostWindow(uint64_t window, const RECT& screenRect) {
   HostWindow* w = Find(window);
   if (!w) return;
   w->rect = screenRect;
+  if (!w->popup) SetSizeHints(w->xid, screenRect);
   XMoveResizeWindow(display_, w->xid, screenRect.left, screenRect.top,
                     std::max<int>(1, screenRect.right - screenRect.left),
                     std::max<int>(1, screenRect.bottom - screenRect.top));
@@ -362,6 +343,21 @@ void X11Host::FocusHostWindow(uint64_t window) {
     return;
   }
   XSetInputFocus(display_, w->xid, RevertToParent, CurrentTime);
+  RequestActivation(w->xid);
+}
+
+// Window managers that follow EWMH activate (raise, focus) on request and
+// may refuse a plain focus change from a client.
+void X11Host::RequestActivation(::Window xid) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = xid;
+  event.xclient.message_type = netActiveWindow_;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 1;  // source: an application
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display_);
 }
 
 void X11Host::Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
@@ -480,16 +476,8 @@ bool X11Host::TranslateKey(XEvent& xe, HostEvent* out) {
   if (length > 0) {
     // XLookupString yields Latin-1, which is the first 256 code points.
     for (int i = 0; i < length; ++i) out->text += static_cast<char16_t>(static_cast<unsigned char>(buffer[i]));
-  } else if (sym >= 0x1000100 && sym <= 0x110FFFF) {
-    // Keysyms of this range carry the Unicode code point directly.
-    uint32_t c = static_cast<uint32_t>(sym - 0x1000000);
-    if (c < 0x10000) {
-      out->text += static_cast<char16_t>(c);
-    } else {
-      c -= 0x10000;
-      out->text += static_cast<char16_t>(0xD800 + (c >> 10));
-      out->text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
+  } else {
+    out->text = TextFromUnicodeKeysym(sym);
   }
   return true;
 }
@@ -505,6 +493,13 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
       FillPointer(out, xe.xmotion.window, xe.xmotion.x_root, xe.xmotion.y_root, xe.xmotion.time);
       return true;
     }
+    case LeaveNotify:
+      // The pointer left for a place where no motion reaches us: report
+      // where it went, so hot-tracking and WM_MOUSELEAVE see it go.
+      if (xe.xcrossing.detail == NotifyInferior || xe.xcrossing.mode != NotifyNormal) return false;
+      out->kind = kMouseMove;
+      FillPointer(out, xe.xcrossing.window, xe.xcrossing.x_root, xe.xcrossing.y_root, xe.xcrossing.time);
+      return true;
     case ButtonPress:
     case ButtonRelease: {
       unsigned int button = xe.xbutton.button;

@@ -53,7 +53,7 @@ HBITMAP BitmapFromDib(const uint8_t* data, size_t size, int cx, int cy, UINT fla
 
   std::vector<uint8_t> infoBytes(sizeof(BITMAPINFOHEADER) + (table.size() + 1) * sizeof(RGBQUAD), 0);
   auto* info = reinterpret_cast<BITMAPINFO*>(infoBytes.data());
-  info->bmiHeader = *dib.header;
+  info->bmiHeader = dib.header;
   info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info->bmiHeader.biWidth = width;
   info->bmiHeader.biHeight = dib.topDown ? -height : height;

@@ -1,12 +1,16 @@
 #include "resource/dib_image.h"
 
+#include <cstring>
+
 namespace rt::resource {
 
 int DibRowStride(int width, int bitsPixel) { return ((width * bitsPixel + 31) / 32) * 4; }
 
 bool ReadDib(const uint8_t* data, size_t size, bool iconImage, DibView* view) {
   if (!data || size < sizeof(BITMAPINFOHEADER)) return false;
-  auto* h = reinterpret_cast<const BITMAPINFOHEADER*>(data);
+  BITMAPINFOHEADER header;
+  std::memcpy(&header, data, sizeof(header));
+  const BITMAPINFOHEADER* h = &header;
   if (h->biSize < sizeof(BITMAPINFOHEADER) || h->biSize > size || h->biPlanes != 1 || h->biCompression != BI_RGB)
     return false;
   int bpp = h->biBitCount;
@@ -14,7 +18,7 @@ bool ReadDib(const uint8_t* data, size_t size, bool iconImage, DibView* view) {
   if (h->biWidth <= 0 || h->biWidth > 0x8000 || h->biHeight == 0 || h->biHeight < -0x8000 || h->biHeight > 0x8000)
     return false;
   DibView v;
-  v.header = h;
+  v.header = header;
   v.width = h->biWidth;
   v.topDown = h->biHeight < 0;
   int rows = v.topDown ? -h->biHeight : h->biHeight;

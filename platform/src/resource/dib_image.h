@@ -14,7 +14,7 @@
 namespace rt::resource {
 
 struct DibView {
-  const BITMAPINFOHEADER* header = nullptr;
+  BITMAPINFOHEADER header{};  // a copy: the data need not be aligned
   int width = 0;
   int height = 0;  // picture height (an icon image's colour part only)
   int bitsPixel = 0;

@@ -87,6 +87,11 @@ LRESULT OnMouseMove(HWND hwnd, ButtonState& state, POINT pt) {
   bool inside = Inside(hwnd, pt);
   if (state.hot != inside) {
     state.hot = inside;
+    if (inside) {
+      // WM_MOUSELEAVE takes the hot look away again.
+      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
+      TrackMouseEvent(&track);
+    }
     Redraw(hwnd);
   }
   if (state.mouseTracking) SetPushed(hwnd, state, inside);

@@ -76,9 +76,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case BM_SETSTYLE:
       return OnSetStyle(hwnd, static_cast<DWORD>(wParam), LOWORD(lParam) != 0);
     case WM_SETFONT:
-      state->font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
+      return OnSetFont(hwnd, *state, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(state->font);
     case WM_SETTEXT:

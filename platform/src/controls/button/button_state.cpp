@@ -30,6 +30,12 @@ bool IsAutoToggling(DWORD style) {
   return type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
 }
 
+LRESULT OnSetFont(HWND hwnd, ButtonState& state, HFONT font, bool redraw) {
+  state.font = font;
+  if (redraw) InvalidateRect(hwnd, nullptr, FALSE);
+  return 0;
+}
+
 ButtonState* GetButtonState(HWND hwnd) { return reinterpret_cast<ButtonState*>(GetWindowLongPtrW(hwnd, 0)); }
 
 ButtonState* CreateButtonState(HWND hwnd) {

@@ -22,6 +22,9 @@ struct ButtonState {
 ButtonKind KindOf(DWORD style);
 bool IsAutoToggling(DWORD style);  // BS_AUTOCHECKBOX, BS_AUTO3STATE, BS_AUTORADIOBUTTON
 
+// WM_SETFONT: the font the text is drawn with; redraws when asked.
+LRESULT OnSetFont(HWND hwnd, ButtonState& state, HFONT font, bool redraw);
+
 ButtonState* GetButtonState(HWND hwnd);
 ButtonState* CreateButtonState(HWND hwnd);
 void DestroyButtonState(HWND hwnd);

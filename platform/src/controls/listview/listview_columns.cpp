@@ -61,9 +61,12 @@ void CreateHeader(ListViewState& s) {
 
 void UpdateHeaderStyle(ListViewState& s) {
   if (!s.header) return;
-  DWORD keep = static_cast<DWORD>(GetWindowLongW(s.header, GWL_STYLE)) & ~HDS_DRAGDROP;
-  if (s.exStyle & LVS_EX_HEADERDRAGDROP) keep |= HDS_DRAGDROP;
-  SetWindowLongW(s.header, GWL_STYLE, static_cast<LONG>(keep));
+  constexpr DWORD kFollowed = HDS_BUTTONS | HDS_DRAGDROP | HDS_HIDDEN | WS_VISIBLE;
+  DWORD current = static_cast<DWORD>(GetWindowLongW(s.header, GWL_STYLE));
+  DWORD wanted = (current & ~kFollowed) | (HeaderStyle(s) & kFollowed);
+  if (wanted == current) return;
+  SetWindowLongW(s.header, GWL_STYLE, static_cast<LONG>(wanted & ~WS_VISIBLE) | (current & WS_VISIBLE));
+  if ((wanted ^ current) & WS_VISIBLE) ShowWindow(s.header, (wanted & WS_VISIBLE) ? SW_SHOWNA : SW_HIDE);
 }
 
 void SyncColumnsFromHeader(ListViewState& s) {

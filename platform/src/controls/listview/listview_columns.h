@@ -10,7 +10,8 @@ namespace rt::listview {
 // WM_CREATE: creates the header child (id 0) with the styles the list-view
 // styles ask for. Harmless if the header class is missing.
 void CreateHeader(ListViewState& s);
-// Restyles the header after a change of LVS_EX_HEADERDRAGDROP.
+// Restyles the header after a change of LVS_EX_HEADERDRAGDROP,
+// LVS_NOCOLUMNHEADER or LVS_NOSORTHEADER.
 void UpdateHeaderStyle(ListViewState& s);
 // Layout: copies the header's item widths and order into the state.
 void SyncColumnsFromHeader(ListViewState& s);

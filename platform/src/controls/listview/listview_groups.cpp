@@ -60,6 +60,9 @@ LRESULT InsertGroup(ListViewState& s, int index, const LVGROUP* group) {
   Group g;
   g.id = group->iGroupId;
   ApplyMembers(g, group);
+  // A new group takes its whole state as given; stateMask only limits
+  // later changes (LVM_SETGROUPINFO).
+  if (group->mask & LVGF_STATE) g.state = group->state;
   int count = static_cast<int>(s.groups.size());
   if (index < 0 || index > count) index = count;
   s.groups.insert(s.groups.begin() + index, std::move(g));

@@ -1,7 +1,10 @@
 #include "listview_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "listview_group_band.h"
+#include "listview_items.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
 #include "listview_scroll.h"
@@ -40,6 +43,59 @@ Hit HitAt(ListViewState& s, POINT client) {
   hit.flags = rowInfo.flags;
   hit.subItem = info.iSubItem;
   return hit;
+}
+
+// The group band line under a client point, -1 when the point is not on one.
+int BandLineAt(ListViewState& s, POINT client) {
+  if (!s.groupView) return -1;
+  EnsureLayout(s);
+  if (client.y < s.layout.bodyTop) return -1;
+  int first = 0, last = 0;
+  VisibleLines(s, client.y, client.y + 1, &first, &last);
+  if (first >= last || s.layout.lines[first].kind == DisplayLine::Kind::Row) return -1;
+  return first;
+}
+
+void ToggleCollapsed(ListViewState& s, int groupId) {
+  Group* g = FindGroup(s, groupId);
+  if (!g) return;
+  g->state ^= LVGS_COLLAPSED;
+  InvalidateLayout(s);
+}
+
+void NotifyLinkClick(ListViewState& s, int groupId) {
+  NMLVLINK nm{};
+  nm.iItem = -1;
+  nm.iSubItem = groupId;
+  Notify(s, LVN_LINKCLICK, &nm.hdr);
+}
+
+// A press on a group band: the collapse button toggles, the task link
+// waits for the release, the rest of a header selects the group's rows.
+void PressOnBand(ListViewState& s, int line, POINT client, UINT keys) {
+  const DisplayLine& d = s.layout.lines[line];
+  int groupId = d.groupId;
+  BandPart part = BandPartAt(s, line, client);
+  if (d.kind != DisplayLine::Kind::GroupHeader) return;
+  if (part == BandPart::Collapse) {
+    ToggleCollapsed(s, groupId);
+    return;
+  }
+  if (part == BandPart::Task) {
+    s.pressedGroup = groupId;
+    return;
+  }
+  if (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) return;
+  int firstRow = -1;
+  for (int i = 0; i < ItemCount(s); ++i) {
+    bool member = s.rows[i].groupId == groupId && s.layout.lineOfItem[i] >= 0;
+    if (member && firstRow < 0) firstRow = i;
+    if (member || !(keys & MK_CONTROL)) SetState(s, i, member ? LVIS_SELECTED : 0, LVIS_SELECTED);
+  }
+  if (firstRow >= 0) {
+    FocusItem(s, firstRow);
+    s.selectionMark = firstRow;
+  }
 }
 
 bool SingleSelection(ListViewState& s) { return (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0; }
@@ -150,6 +206,8 @@ LRESULT OnLButtonDown(ListViewState& s, UINT keys, POINT client) {
       FocusItem(s, hit.item);
     else
       SelectForClick(s, hit.item, keys);
+  } else if (int band = BandLineAt(s, client); band >= 0) {
+    PressOnBand(s, band, client, keys);
   } else if (!(keys & (MK_CONTROL | MK_SHIFT))) {
     DeselectAll(s);
   }
@@ -169,6 +227,14 @@ LRESULT OnLButtonUp(ListViewState& s, UINT keys, POINT client) {
       !(hit.flags & LVHT_ONITEMSTATEICON) && (s.rows[pressed].state & LVIS_SELECTED)) {
     SelectOnly(s, pressed);
     s.selectionMark = pressed;
+  }
+  int pressedGroup = s.pressedGroup;
+  s.pressedGroup = -1;
+  if (pressedGroup >= 0) {
+    int band = BandLineAt(s, client);
+    if (band >= 0 && s.layout.lines[band].groupId == pressedGroup &&
+        BandPartAt(s, band, client) == BandPart::Task)
+      NotifyLinkClick(s, pressedGroup);
   }
   NotifyActivate(s, NM_CLICK, hit.item, hit.subItem, client, KeyFlags());
   return 0;
@@ -217,7 +283,35 @@ LRESULT OnRButtonUp(ListViewState& s, UINT keys, POINT client) {
   return 0;
 }
 
+// A press on a row that moved further than the drag distance starts a drag:
+// LVN_BEGINDRAG / LVN_BEGINRDRAG, after which the release reports nothing.
+bool DetectDrag(ListViewState& s, POINT client) {
+  if (s.interaction == Interaction::Idle || !IsItem(s, s.pressedItem)) return false;
+  int dx = std::abs(static_cast<int>(client.x - s.pressPoint.x));
+  int dy = std::abs(static_cast<int>(client.y - s.pressPoint.y));
+  if (dx <= GetSystemMetrics(SM_CXDRAG) && dy <= GetSystemMetrics(SM_CYDRAG)) return false;
+  UINT code = s.interaction == Interaction::LeftPressing ? LVN_BEGINDRAG : LVN_BEGINRDRAG;
+  int item = s.pressedItem;
+  s.interaction = Interaction::Idle;
+  s.pressedItem = -1;
+  s.pressedGroup = -1;
+  if (GetCapture() == s.hwnd) ReleaseCapture();
+  NMLISTVIEW nm{};
+  nm.iItem = item;
+  nm.ptAction = s.pressPoint;
+  nm.lParam = s.rows[item].param;
+  Notify(s, code, &nm.hdr);
+  return true;
+}
+
 LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
+  if (DetectDrag(s, client)) return 0;
+  int band = BandLineAt(s, client);
+  int hotTask = (band >= 0 && BandPartAt(s, band, client) == BandPart::Task) ? s.layout.lines[band].groupId : -1;
+  if (hotTask != s.hotGroupTask) {
+    s.hotGroupTask = hotTask;
+    InvalidateAll(s);
+  }
   bool tracking = rt::theme::HasExplorerTheme(s.hwnd) || (s.exStyle & LVS_EX_TRACKSELECT);
   if (!tracking || s.interaction != Interaction::Idle) return 0;
   LVHITTESTINFO info{};
@@ -271,6 +365,53 @@ bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
   }
   EnsureVisible(s, target, false);
   return true;
+}
+
+namespace {
+
+// Typed characters more than this apart start a new search.
+constexpr DWORD kTypeAheadTimeout = 1000;
+
+char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (FoldCase(text[i]) != FoldCase(prefix[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+LRESULT OnChar(ListViewState& s, WPARAM ch) {
+  if (ch < 0x20 || ch == 0x7F) return 0;
+  DWORD now = static_cast<DWORD>(GetMessageTime());
+  if (now - s.lastTypeTime > kTypeAheadTimeout) s.typeAhead.clear();
+  s.lastTypeTime = now;
+  s.typeAhead += static_cast<char16_t>(ch);
+  EnsureLayout(s);
+  // Rows in display order, starting after the focused row for a new search
+  // and at it while the search goes on.
+  std::vector<int> shown;
+  for (const DisplayLine& d : s.layout.lines)
+    if (d.kind == DisplayLine::Kind::Row) shown.push_back(d.item);
+  if (shown.empty()) return 0;
+  int start = 0;
+  if (IsItem(s, s.focusedItem)) {
+    auto at = std::find(shown.begin(), shown.end(), s.focusedItem);
+    if (at != shown.end()) start = static_cast<int>(at - shown.begin()) + (s.typeAhead.size() == 1 ? 1 : 0);
+  }
+  int n = static_cast<int>(shown.size());
+  for (int k = 0; k < n; ++k) {
+    int item = shown[(start + k) % n];
+    if (!StartsWith(CellText(s, item, 0), s.typeAhead)) continue;
+    SelectOnly(s, item);
+    FocusItem(s, item);
+    s.selectionMark = item;
+    EnsureVisible(s, item, false);
+    break;
+  }
+  return 0;
 }
 
 LRESULT OnSetFocus(ListViewState& s) {

@@ -17,6 +17,8 @@ LRESULT OnCaptureChanged(ListViewState& s);
 // WM_KEYDOWN / WM_SYSKEYDOWN; returns false for keys the default window
 // procedure should see.
 bool OnKeyDown(ListViewState& s, UINT vk, bool system);
+// WM_CHAR: incremental search on column 0's texts.
+LRESULT OnChar(ListViewState& s, WPARAM ch);
 LRESULT OnSetFocus(ListViewState& s);
 LRESULT OnKillFocus(ListViewState& s);
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "listview_columns.h"
+#include "listview_group_band.h"
 #include "listview_scroll.h"
 
 namespace rt::listview {
@@ -11,9 +12,7 @@ namespace {
 
 // Vertical gap between the header and the first row with grid lines.
 constexpr int kGridTopGap = 2;
-// Group bands (group view): header band height above its text line and the
-// space left above every group but the first.
-constexpr int kGroupHeaderPadding = 10;
+// Space left above every group but the first (group view).
 constexpr int kGroupSpacing = 10;
 // Minimum row content height with a state image (check box).
 constexpr int kStateImageSize = 16;
@@ -63,7 +62,6 @@ void BuildGroupLines(ListViewState& s) {
   Layout& l = s.layout;
   std::unordered_map<int, std::vector<int>> rowsOfGroup;
   for (int i = 0; i < ItemCount(s); ++i) rowsOfGroup[s.rows[i].groupId].push_back(i);
-  int bandHeight = l.fontHeight + kGroupHeaderPadding;
   bool first = true;
   for (const Group& g : s.groups) {
     if (g.state & LVGS_HIDDEN) continue;
@@ -71,10 +69,12 @@ void BuildGroupLines(ListViewState& s) {
     if (found == rowsOfGroup.end()) continue;  // empty groups are not shown
     if (!first) l.contentHeight += kGroupSpacing;
     first = false;
-    if (!(g.state & LVGS_NOHEADER)) AppendLine(l, DisplayLine::Kind::GroupHeader, -1, g.id, bandHeight);
+    if (!(g.state & LVGS_NOHEADER))
+      AppendLine(l, DisplayLine::Kind::GroupHeader, -1, g.id, GroupHeaderHeight(s, g));
     if (!(g.state & LVGS_COLLAPSED)) {
       for (int item : found->second) AppendLine(l, DisplayLine::Kind::Row, item, g.id, l.rowHeight);
-      if (!g.footer.empty()) AppendLine(l, DisplayLine::Kind::GroupFooter, -1, g.id, bandHeight);
+      if (!g.footer.empty())
+        AppendLine(l, DisplayLine::Kind::GroupFooter, -1, g.id, GroupFooterHeight(s));
     }
   }
 }
@@ -134,6 +134,7 @@ void EnsureLayout(ListViewState& s) {
   l.bodyTop = l.headerHeight + ((s.exStyle & LVS_EX_GRIDLINES) ? kGridTopGap : 0);
   ClampScroll(s);
   PlaceHeader(s);
+  PlaceGroupBands(s);
   l.dirty = false;
 }
 
@@ -230,6 +231,7 @@ int HitTest(ListViewState& s, LVHITTESTINFO* info, bool subItems) {
   info->iGroup = d.groupId;
   if (d.kind != DisplayLine::Kind::Row) {
     info->flags = d.kind == DisplayLine::Kind::GroupHeader ? LVHT_EX_GROUP_HEADER : LVHT_EX_GROUP_FOOTER;
+    if (BandPartAt(s, first, pt) == BandPart::Collapse) info->flags |= LVHT_EX_GROUP_COLLAPSE;
     return -1;
   }
   int contentX = pt.x + s.scrollX;

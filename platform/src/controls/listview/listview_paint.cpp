@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "listview_group_band.h"
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "theme/theme.h"
@@ -168,29 +169,44 @@ void PaintRow(ListViewState& s, PaintContext& pc, int item) {
   }
 }
 
-void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
-  const Group* group = nullptr;
-  for (const Group& g : s.groups)
-    if (g.id == d.groupId) group = &g;
-  if (!group) return;
-  const std::u16string& text = d.kind == DisplayLine::Kind::GroupHeader ? group->header : group->footer;
-  RECT band{pc.paint.left, ContentToClientY(s, d.top), s.layout.client.right, ContentToClientY(s, d.top + d.height)};
-  band.left = s.layout.client.left;
-  RECT textRect{band.left + 10, band.top, band.right - 10, band.bottom};
-  SetTextColor(pc.dc, kGroupText);
-  UINT align = DT_LEFT;
-  if (group->align & (d.kind == DisplayLine::Kind::GroupHeader ? LVGA_HEADER_CENTER : LVGA_FOOTER_CENTER)) align = DT_CENTER;
-  if (group->align & (d.kind == DisplayLine::Kind::GroupHeader ? LVGA_HEADER_RIGHT : LVGA_FOOTER_RIGHT)) align = DT_RIGHT;
-  RECT measured = textRect;
-  DrawTextW(pc.dc, text.c_str(), static_cast<int>(text.size()), &measured,
-            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_CALCRECT);
-  DrawTextW(pc.dc, text.c_str(), static_cast<int>(text.size()), &textRect,
-            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | align);
-  if (d.kind == DisplayLine::Kind::GroupHeader && align == DT_LEFT) {
-    int y = (band.top + band.bottom) / 2;
-    RECT line{measured.right + 8, y, band.right - 10, y + 1};
-    if (line.right > line.left) FillSolid(pc.dc, line, kGroupLine);
+void DrawBandText(HDC dc, const std::u16string& text, RECT r, COLORREF color, bool underline = false) {
+  if (text.empty() || r.right <= r.left) return;
+  SetTextColor(dc, color);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT);
+  if (underline) FillSolid(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, color);
+}
+
+// A small chevron: pointing up while expanded, down while collapsed.
+void DrawCollapseButton(HDC dc, const RECT& r, bool collapsed) {
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0x60, 0x60, 0x60));
+  HGDIOBJ old = SelectObject(dc, pen);
+  int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  for (int d = 0; d < 2; ++d) {
+    int y = collapsed ? cy - 2 + d : cy + 1 + d;
+    int tip = collapsed ? y + 3 : y - 3;
+    MoveToEx(dc, cx - 4, y, nullptr);
+    LineTo(dc, cx, tip);
+    LineTo(dc, cx + 5, y + (collapsed ? -2 : 2));
   }
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
+  const Group* group = FindGroup(s, d.groupId);
+  if (!group) return;
+  if (d.kind == DisplayLine::Kind::GroupFooter) {
+    DrawBandText(pc.dc, group->footer, BandPartRect(s, d, d.label), kGroupText);
+    return;
+  }
+  DrawBandText(pc.dc, group->header, BandPartRect(s, d, d.label), kGroupText);
+  DrawBandText(pc.dc, group->subtitle, BandPartRect(s, d, d.subtitle), GetSysColor(COLOR_GRAYTEXT));
+  DrawBandText(pc.dc, group->task, BandPartRect(s, d, d.task), GetSysColor(COLOR_HOTLIGHT),
+               s.hotGroupTask == group->id);
+  if (!IsRectEmpty(&d.rule)) FillSolid(pc.dc, BandPartRect(s, d, d.rule), kGroupLine);
+  if (!IsRectEmpty(&d.collapse))
+    DrawCollapseButton(pc.dc, BandPartRect(s, d, d.collapse), (group->state & LVGS_COLLAPSED) != 0);
 }
 
 // Grid lines for one band [top, bottom) of client rows: a line under the
@@ -232,6 +248,57 @@ LRESULT OnEraseBackground(ListViewState& s, HDC dc) {
   return 1;
 }
 
+namespace {
+
+// Draws the lines that meet `paint` (client coordinates) into `dc`.
+void PaintBody(ListViewState& s, HDC dc, const RECT& paint) {
+  PaintContext pc{dc, paint, rt::theme::HasExplorerTheme(s.hwnd),
+                  s.focused || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0,
+                  (s.exStyle & LVS_EX_FULLROWSELECT) != 0};
+  FillRect(dc, &paint, GetSysColorBrush(COLOR_WINDOW));
+  HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+  int oldMode = SetBkMode(dc, TRANSPARENT);
+  SaveDC(dc);
+  IntersectClipRect(dc, s.layout.client.left, s.layout.bodyTop, s.layout.client.right, s.layout.client.bottom);
+  int first = 0, last = 0;
+  VisibleLines(s, std::max(static_cast<int>(paint.top), s.layout.bodyTop), paint.bottom, &first, &last);
+  for (int i = first; i < last; ++i) {
+    const DisplayLine& d = s.layout.lines[i];
+    if (d.kind == DisplayLine::Kind::Row)
+      PaintRow(s, pc, d.item);
+    else
+      PaintGroupBand(s, pc, d);
+  }
+  if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc, first, last);
+  RestoreDC(dc, -1);
+  SetBkMode(dc, oldMode);
+  SelectObject(dc, oldFont);
+}
+
+// LVS_EX_DOUBLEBUFFER: the update area is drawn off screen, then copied in
+// one step, so it never shows half drawn.
+void PaintBuffered(ListViewState& s, HDC dc, const RECT& paint) {
+  int width = paint.right - paint.left, height = paint.bottom - paint.top;
+  if (width <= 0 || height <= 0) return;
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = memory ? CreateCompatibleBitmap(dc, width, height) : nullptr;
+  if (!bitmap) {
+    if (memory) DeleteDC(memory);
+    PaintBody(s, dc, paint);
+    return;
+  }
+  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  SetViewportOrgEx(memory, -paint.left, -paint.top, nullptr);
+  PaintBody(s, memory, paint);
+  SetViewportOrgEx(memory, 0, 0, nullptr);
+  BitBlt(dc, paint.left, paint.top, width, height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+}  // namespace
+
 LRESULT OnPaint(ListViewState& s, HDC given) {
   // Layout first: it may change the scroll bars and so the client area.
   EnsureLayout(s);
@@ -242,27 +309,10 @@ LRESULT OnPaint(ListViewState& s, HDC given) {
   if (!dc) return 0;
   if (given) GetClientRect(s.hwnd, &ps.rcPaint);
   if (s.redraw) {
-    PaintContext pc{dc, ps.rcPaint, rt::theme::HasExplorerTheme(s.hwnd),
-                    s.focused || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0,
-                    (s.exStyle & LVS_EX_FULLROWSELECT) != 0};
-    FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_WINDOW));
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
-    int oldMode = SetBkMode(dc, TRANSPARENT);
-    SaveDC(dc);
-    IntersectClipRect(dc, s.layout.client.left, s.layout.bodyTop, s.layout.client.right, s.layout.client.bottom);
-    int first = 0, last = 0;
-    VisibleLines(s, std::max(static_cast<int>(ps.rcPaint.top), s.layout.bodyTop), ps.rcPaint.bottom, &first, &last);
-    for (int i = first; i < last; ++i) {
-      const DisplayLine& d = s.layout.lines[i];
-      if (d.kind == DisplayLine::Kind::Row)
-        PaintRow(s, pc, d.item);
-      else
-        PaintGroupBand(s, pc, d);
-    }
-    if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc, first, last);
-    RestoreDC(dc, -1);
-    SetBkMode(dc, oldMode);
-    SelectObject(dc, oldFont);
+    if (s.exStyle & LVS_EX_DOUBLEBUFFER)
+      PaintBuffered(s, dc, ps.rcPaint);
+    else
+      PaintBody(s, dc, ps.rcPaint);
   }
   if (!given) EndPaint(s.hwnd, &ps);
   return 0;

@@ -60,7 +60,8 @@ LRESULT OnSetRedraw(ListViewState& s, bool on) {
   return 0;
 }
 
-LRESULT OnStyleChanged(ListViewState& s) {
+LRESULT OnStyleChanged(ListViewState& s, WPARAM which) {
+  if (static_cast<int>(which) == GWL_STYLE) UpdateHeaderStyle(s);
   InvalidateLayout(s);
   return 0;
 }
@@ -193,7 +194,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
       return SetExtendedStyle(s, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
     case LVM_SETIMAGELIST: return 0;  // image lists are not drawn yet
-    case WM_STYLECHANGED: return OnStyleChanged(s);
+    case WM_STYLECHANGED: return OnStyleChanged(s, wParam);
     case CCM_SETNOTIFYWINDOW: return SetNotifyWindow(s, reinterpret_cast<HWND>(wParam));
     case CCM_SETVERSION: return 6;
     case CCM_GETVERSION: return 6;
@@ -244,7 +245,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN: return HandleKey(s, hwnd, msg, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP: return HandleKeyUp(hwnd, msg, wParam, lParam);
-    case WM_CHAR: return 0;  // no incremental search yet
+    case WM_CHAR: return OnChar(s, wParam);
     // WM_CONTEXTMENU (from the body or from the header) goes to the
     // default procedure, which passes it to the parent unchanged.
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -26,7 +26,7 @@
 namespace rt::listview {
 
 // A column as the caller described it. The header holds the visible copy
-// (width, order); the width here follows the header's notifications.
+// (width, order); the width here is read back from it at every layout.
 struct Column {
   std::u16string text;
   int fmt = LVCFMT_LEFT;  // LVCFMT_* as set by the caller
@@ -35,8 +35,8 @@ struct Column {
   int image = 0;          // iImage (no image lists drawn yet)
 };
 
-// One row. Cell texts are indexed by column index; missing entries are
-// empty texts (so a column inserted later needs no per-row work).
+// One row. Cell texts are indexed by column index; entries past the end of
+// `texts` are empty texts, so rows store only the cells that were set.
 struct Row {
   std::vector<std::u16string> texts;
   LPARAM param = 0;
@@ -46,8 +46,8 @@ struct Row {
   int groupId = I_GROUPIDCALLBACK;  // -1 until the caller assigns a group
 };
 
-// A group as the caller described it. Not shown yet; kept so that group
-// view can be switched on and the group messages answered.
+// A group as the caller described it; shown as display lines while group
+// view is on (listview_group_band.h).
 struct Group {
   int id = 0;
   std::u16string header, footer, subtitle, task;
@@ -63,6 +63,14 @@ struct DisplayLine {
   int groupId = -1;  // the group the line belongs to, -1 without group view
   int top = 0;       // content coordinates (0 = top of the first line)
   int height = 0;
+  // Group bands only: parts relative to the band's top-left corner, which
+  // lies at the client's left edge (bands do not scroll sideways). Empty
+  // rectangles for parts the group does not have.
+  RECT label{};     // header or footer text
+  RECT subtitle{};  // under the header text
+  RECT task{};      // task link, right-aligned on the header line
+  RECT collapse{};  // collapse button (LVGS_COLLAPSIBLE), right end
+  RECT rule{};      // the line drawn between the header text and the right parts
 };
 
 // Results of the layout pass; valid while `dirty` is false. Computed only by
@@ -110,13 +118,18 @@ struct ListViewState {
   int focusedItem = -1;     // row with LVIS_FOCUSED, -1 none
   int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
   int hotItem = -1;         // row under the mouse (Explorer hot tracking)
+  int hotGroupTask = -1;    // group id whose task link is under the mouse
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
   int scrollY = 0;  // vertical offset in content pixels
   int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into rows
 
+  std::u16string typeAhead;  // characters typed for incremental search
+  DWORD lastTypeTime = 0;    // message time of the last of them
+
   Interaction interaction = Interaction::Idle;
   int pressedItem = -1;  // row hit when the button went down
+  int pressedGroup = -1; // group id whose task link was pressed, -1 none
   POINT pressPoint{};    // client point of the press
 
   Layout layout;

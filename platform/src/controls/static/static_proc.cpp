@@ -51,9 +51,7 @@ LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case STM_GETIMAGE:
       return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(state->icon) : 0;
     case WM_SETFONT:
-      state->font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
+      return OnSetFont(hwnd, *state, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(state->font);
     case WM_SETTEXT:

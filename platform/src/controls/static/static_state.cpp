@@ -16,6 +16,12 @@ void DestroyStaticState(HWND hwnd) {
   SetWindowLongPtrW(hwnd, 0, 0);
 }
 
+LRESULT OnSetFont(HWND hwnd, StaticState& state, HFONT font, bool redraw) {
+  state.font = font;
+  if (redraw) InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
 SIZE IconSize(HICON icon) {
   SIZE size{0, 0};
   ICONINFO info{};

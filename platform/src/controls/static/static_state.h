@@ -20,6 +20,9 @@ void DestroyStaticState(HWND hwnd);
 // redraws; returns the previous icon.
 LRESULT OnSetIcon(HWND hwnd, StaticState& state, HICON icon);
 
+// WM_SETFONT: the font the text is drawn with; redraws when asked.
+LRESULT OnSetFont(HWND hwnd, StaticState& state, HFONT font, bool redraw);
+
 // The pixel size of an icon; {0, 0} for none.
 SIZE IconSize(HICON icon);
 

@@ -1,0 +1,55 @@
+// A CTovrell on a real "SysListView32" window, child of a visible ~600x400
+// top-level window, filled with generated rows through the list-view
+// messages. Benchmarks build one outside the timed region.
+#pragma once
+
+#include <GroupListCtrl.h>
+
+#include <string>
+
+namespace bench {
+
+// Cell texts of row i: "City<i>", "State<i % 1000>", "Country<i % distinctCountries>".
+std::u16string CityText(int i);
+std::u16string StateText(int i);
+std::u16string CountryText(int i, int distinctCountries);
+
+// Inserts the three columns "City", "State", "Country" (100 pixels wide).
+void InsertPlaceColumns(HWND list);
+// Appends `rows` rows; row i gets the texts of place order[i] (or of i when
+// `order` is null).
+void AppendPlaceRows(HWND list, int rows, int distinctCountries, const int* order = nullptr);
+
+class BenchList {
+ public:
+  BenchList();
+  ~BenchList();
+  BenchList(const BenchList&) = delete;
+  BenchList& operator=(const BenchList&) = delete;
+
+  // Removes every row and group, then fills `rows` rows (in a shuffled
+  // order when `shuffled`, so that a sort has work to do).
+  void Fill(int rows, int distinctCountries, bool shuffled = false);
+  // Fills only when the list does not hold exactly these rows already.
+  void EnsureFilled(int rows, int distinctCountries, bool shuffled = false);
+  // The rows were reordered: the next EnsureFilled fills again.
+  void RowsReordered() { m_FilledRows = -1; }
+  // Paints what is visible of the list now: the whole client area.
+  void PaintFrame();
+
+  CTovrell& List() { return m_List; }
+  HWND ListWindow() const { return m_List.GetSafeHwnd(); }
+
+ private:
+  HWND m_Frame = nullptr;
+  CTovrell m_List;
+  // What the last Fill put in (rows -1: not filled, or changed since).
+  int m_FilledRows = -1;
+  int m_FilledDistinct = 0;
+  bool m_FilledShuffled = false;
+};
+
+// The one list all benchmarks share, made on first use.
+BenchList& SharedList();
+
+}  // namespace bench

@@ -1,0 +1,123 @@
+#include "listview_group_band.h"
+
+#include <algorithm>
+
+#include "listview_layout.h"
+#include "listview_text.h"
+
+namespace rt::listview {
+namespace {
+
+constexpr int kBandInset = 10;      // text and buttons from the band's ends
+constexpr int kBandPadding = 5;     // above and below the header texts
+constexpr int kFooterPadding = 3;
+constexpr int kCollapseSize = 16;
+constexpr int kPartGap = 8;         // between the text, the rule and the right parts
+
+int TextWidthIn(HDC dc, const std::u16string& text) { return dc ? TextWidth(dc, text) : 0; }
+
+void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc, int width) {
+  int font = s.layout.fontHeight;
+  int lineTop = kBandPadding;
+  int right = width - kBandInset;
+  d.collapse = RECT{};
+  if (g.state & LVGS_COLLAPSIBLE) {
+    int top = lineTop + (font - kCollapseSize) / 2;
+    d.collapse = RECT{right - kCollapseSize, top, right, top + kCollapseSize};
+    right = d.collapse.left - kPartGap;
+  }
+  d.task = RECT{};
+  if (!g.task.empty()) {
+    int w = TextWidthIn(dc, g.task);
+    d.task = RECT{std::max(kBandInset, right - w), lineTop, right, lineTop + font};
+    right = d.task.left - kPartGap;
+  }
+  int w = std::min(TextWidthIn(dc, g.header), std::max(0, right - kBandInset));
+  int left = kBandInset;
+  if (g.align & LVGA_HEADER_CENTER) left = std::max(kBandInset, (width - w) / 2);
+  if (g.align & LVGA_HEADER_RIGHT) left = std::max(kBandInset, right - w);
+  d.label = RECT{left, lineTop, left + w, lineTop + font};
+  d.rule = RECT{};
+  if (!(g.align & (LVGA_HEADER_CENTER | LVGA_HEADER_RIGHT)) && d.label.right + kPartGap < right) {
+    int y = lineTop + font / 2;
+    d.rule = RECT{d.label.right + kPartGap, y, right, y + 1};
+  }
+  d.subtitle = RECT{};
+  if (!g.subtitle.empty()) {
+    int sw = std::min(TextWidthIn(dc, g.subtitle), std::max(0, width - 2 * kBandInset));
+    d.subtitle = RECT{kBandInset, lineTop + font, kBandInset + sw, lineTop + 2 * font};
+  }
+}
+
+void PlaceFooter(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc, int width) {
+  int font = s.layout.fontHeight;
+  int w = std::min(TextWidthIn(dc, g.footer), std::max(0, width - 2 * kBandInset));
+  int left = kBandInset;
+  if (g.align & LVGA_FOOTER_CENTER) left = std::max(kBandInset, (width - w) / 2);
+  if (g.align & LVGA_FOOTER_RIGHT) left = std::max(kBandInset, width - kBandInset - w);
+  d.label = RECT{left, kFooterPadding, left + w, kFooterPadding + font};
+}
+
+bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+}  // namespace
+
+const Group* FindGroup(const ListViewState& s, int id) {
+  for (const Group& g : s.groups)
+    if (g.id == id) return &g;
+  return nullptr;
+}
+
+Group* FindGroup(ListViewState& s, int id) {
+  for (Group& g : s.groups)
+    if (g.id == id) return &g;
+  return nullptr;
+}
+
+int GroupHeaderHeight(const ListViewState& s, const Group& g) {
+  int font = s.layout.fontHeight;
+  return 2 * kBandPadding + font + (g.subtitle.empty() ? 0 : font);
+}
+
+int GroupFooterHeight(const ListViewState& s) { return 2 * kFooterPadding + s.layout.fontHeight; }
+
+void PlaceGroupBands(ListViewState& s) {
+  if (!s.groupView) return;
+  HDC dc = GetDC(s.hwnd);
+  HGDIOBJ old = dc ? SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT)) : nullptr;
+  int width = s.layout.client.right - s.layout.client.left;
+  for (DisplayLine& d : s.layout.lines) {
+    if (d.kind == DisplayLine::Kind::Row) continue;
+    const Group* g = FindGroup(s, d.groupId);
+    if (!g) continue;
+    if (d.kind == DisplayLine::Kind::GroupHeader)
+      PlaceHeader(s, *g, d, dc, width);
+    else
+      PlaceFooter(s, *g, d, dc, width);
+  }
+  if (dc) {
+    SelectObject(dc, old);
+    ReleaseDC(s.hwnd, dc);
+  }
+}
+
+BandPart BandPartAt(const ListViewState& s, int line, POINT client) {
+  const DisplayLine& d = s.layout.lines[line];
+  int x = client.x - s.layout.client.left;
+  int y = client.y - ContentToClientY(s, d.top);
+  if (d.kind == DisplayLine::Kind::GroupHeader) {
+    if (Inside(d.collapse, x, y)) return BandPart::Collapse;
+    if (Inside(d.task, x, y)) return BandPart::Task;
+    if (Inside(d.subtitle, x, y)) return BandPart::Subtitle;
+  }
+  if (Inside(d.label, x, y)) return BandPart::Label;
+  return BandPart::None;
+}
+
+RECT BandPartRect(const ListViewState& s, const DisplayLine& d, const RECT& part) {
+  RECT r = part;
+  OffsetRect(&r, s.layout.client.left, ContentToClientY(s, d.top));
+  return r;
+}
+
+}  // namespace rt::listview

@@ -1,0 +1,103 @@
+// The application object: start-up through AfxWinMain, the application's
+// name, and commands that no window handled reaching the application's map.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include "runtime_testing.h"
+
+namespace {
+
+const UINT kAppCommand = 0x1234;
+
+class CTestApp : public CWinApp {
+ public:
+  BOOL m_StartUpResult = FALSE;
+  int m_InitCalls = 0;
+  int m_ExitCalls = 0;
+  int m_CommandCalls = 0;
+
+  BOOL InitInstance() override {
+    ++m_InitCalls;
+    if (m_StartUpResult) ::PostQuitMessage(7);  // the loop ends with this code
+    return m_StartUpResult;
+  }
+  int ExitInstance() override {
+    ++m_ExitCalls;
+    return CWinApp::ExitInstance();
+  }
+
+ protected:
+  void OnAppCommand() { ++m_CommandCalls; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+  ON_COMMAND(kAppCommand, &CTestApp::OnAppCommand)
+  ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+CTestApp g_testApp;
+
+TEST(Application, WinMainRunsTheLoopOnlyAfterASuccessfulStartUp) {
+  ASSERT_EQ(AfxGetApp(), &g_testApp);
+  g_testApp.m_StartUpResult = FALSE;
+  EXPECT_EQ(AfxWinMain(::GetModuleHandleW(nullptr), nullptr, u"", SW_SHOWNORMAL), 0);
+  EXPECT_EQ(g_testApp.m_InitCalls, 1);
+  EXPECT_EQ(g_testApp.m_ExitCalls, 1);
+
+  g_testApp.m_StartUpResult = TRUE;
+  EXPECT_EQ(AfxWinMain(::GetModuleHandleW(nullptr), nullptr, u"", SW_SHOWNORMAL), 7);
+  EXPECT_EQ(g_testApp.m_InitCalls, 2);
+  EXPECT_EQ(g_testApp.m_ExitCalls, 2);
+
+  // No name was given: the executable's file name without its extension.
+  ASSERT_NE(g_testApp.m_pszAppName, nullptr);
+  EXPECT_EQ(std::u16string(g_testApp.m_pszAppName), u"test_framework");
+  EXPECT_EQ(AfxGetResourceHandle(), ::GetModuleHandleW(nullptr));
+}
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class CCommandWindow : public CWnd {
+ public:
+  int m_Calls = 0;
+
+ protected:
+  void OnOwnCommand() { ++m_Calls; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCommandWindow, CWnd)
+  ON_COMMAND(kAppCommand + 1, &CCommandWindow::OnOwnCommand)
+END_MESSAGE_MAP()
+
+TEST(Application, CommandsNoWindowHandledGoOnToTheApplication) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = u"CommandTestWindow";
+  ::RegisterClassW(&wc);
+  HWND hwnd = ::CreateWindowExW(0, u"CommandTestWindow", u"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr,
+                                ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  CCommandWindow window;
+  ASSERT_TRUE(window.SubclassWindow(hwnd));
+  g_testApp.m_CommandCalls = 0;
+
+  ::SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(kAppCommand, 0), 0);
+  EXPECT_EQ(g_testApp.m_CommandCalls, 1);
+  ::SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(kAppCommand + 1, 0), 0);
+  EXPECT_EQ(window.m_Calls, 1);
+  EXPECT_EQ(g_testApp.m_CommandCalls, 1);
+  // Control notifications other than clicks are not commands.
+  ::SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(kAppCommand, 5), reinterpret_cast<LPARAM>(hwnd));
+  EXPECT_EQ(g_testApp.m_CommandCalls, 1);
+  // The help command reaches the framework's help handler.
+  EXPECT_TRUE(g_testApp.OnCmdMsg(ID_HELP, CN_COMMAND));
+  ::DestroyWindow(hwnd);
+}
+
+}  // namespace
