@@ -29,51 +29,7 @@ void RegisterFrameClass() {
   registered = true;
 }
 
-std::u16string Numbered(const char16_t* prefix, int number) {
-  std::u16string text = prefix;
-  for (char c : std::to_string(number)) text.push_back(static_cast<char16_t>(c));
-  return text;
-}
-
-void SetCell(HWND list, int row, int column, std::u16string text) {
-  LVITEMW cell{};
-  cell.iSubItem = column;
-  cell.pszText = &text[0];
-  SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
-}
-
 }  // namespace
-
-std::u16string CityText(int i) { return Numbered(u"City", i); }
-std::u16string StateText(int i) { return Numbered(u"State", i % 1000); }
-std::u16string CountryText(int i, int distinctCountries) { return Numbered(u"Country", i % distinctCountries); }
-
-void InsertPlaceColumns(HWND list) {
-  const char16_t* titles[] = {u"City", u"State", u"Country"};
-  for (int column = 0; column < 3; ++column) {
-    std::u16string title = titles[column];
-    LVCOLUMNW info{};
-    info.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    info.fmt = LVCFMT_LEFT;
-    info.cx = 100;
-    info.pszText = &title[0];
-    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info));
-  }
-}
-
-void AppendPlaceRows(HWND list, int rows, int distinctCountries, const int* order) {
-  for (int i = 0; i < rows; ++i) {
-    const int place = order ? order[i] : i;
-    std::u16string city = CityText(place);
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = i;
-    item.pszText = &city[0];
-    const int row = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-    SetCell(list, row, 1, StateText(place));
-    SetCell(list, row, 2, CountryText(place, distinctCountries));
-  }
-}
 
 BenchList::BenchList() {
   RegisterFrameClass();

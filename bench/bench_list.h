@@ -5,20 +5,9 @@
 
 #include <GroupListCtrl.h>
 
-#include <string>
+#include "place_rows.h"
 
 namespace bench {
-
-// Cell texts of row i: "City<i>", "State<i % 1000>", "Country<i % distinctCountries>".
-std::u16string CityText(int i);
-std::u16string StateText(int i);
-std::u16string CountryText(int i, int distinctCountries);
-
-// Inserts the three columns "City", "State", "Country" (100 pixels wide).
-void InsertPlaceColumns(HWND list);
-// Appends `rows` rows; row i gets the texts of place order[i] (or of i when
-// `order` is null).
-void AppendPlaceRows(HWND list, int rows, int distinctCountries, const int* order = nullptr);
 
 class BenchList {
  public:

@@ -2,6 +2,9 @@
 // figures do not depend on an X server.
 #include <benchmark/benchmark.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <runtime_testing.h>
 
 int main(int argc, char** argv) {

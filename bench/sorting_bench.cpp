@@ -7,6 +7,11 @@
 
 #include <runtime_testing.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
 #include "bench_list.h"
 
 namespace {
@@ -31,6 +36,33 @@ void BM_SortRows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortRows)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
+
+// What the row comparator does at every comparison, without the sort: read
+// one cell text through LVM_GETITEMTEXTW, here once per row in a random
+// order. Its growth 100k/10k above 10x is the cost of the larger data no
+// longer fitting the caches; the row sort pays the same per text read.
+void BM_ReadCellTextsRandomOrder(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  bench::BenchList& list = bench::SharedList();
+  list.EnsureFilled(rows, 100, /*shuffled=*/true);
+  std::vector<int> order(static_cast<size_t>(rows));
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(54321));
+  HWND hwnd = list.ListWindow();
+  for (auto _ : state) {
+    for (int row : order) {
+      WCHAR buffer[256] = {};
+      LVITEMW item{};
+      item.iSubItem = kCityColumn;
+      item.pszText = buffer;
+      item.cchTextMax = 256;
+      SendMessageW(hwnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+      benchmark::DoNotOptimize(buffer[0]);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_ReadCellTextsRandomOrder)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
 
 // A header click on the country column while grouped: regroup by it, collect
 // the group titles and sort the groups. Each click regroups from nothing, so

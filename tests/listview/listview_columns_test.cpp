@@ -95,6 +95,47 @@ TEST_F(ListViewColumns, OrderArrayGoesThroughTheHeader) {
   EXPECT_EQ(c0.left, 70);
 }
 
+// Header notifications as the header sends them to the list-view: which
+// ones the list-view answers itself and which reach its parent.
+TEST_F(ListViewColumns, HeaderNotificationsAreAnsweredOrForwarded) {
+  CreateList();
+  AddColumn(u"A", 20);
+  AddColumn(u"B", 50);
+  AddRow(u"a much longer text than twenty pixels");
+  HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+  auto sendFromHeader = [&](UINT code, int item) {
+    NMHEADERW nm{};
+    nm.hdr.hwndFrom = header;
+    nm.hdr.idFrom = 0;
+    nm.hdr.code = code;
+    nm.iItem = item;
+    return Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
+  };
+  struct Case {
+    const char* what;
+    UINT code;
+    LRESULT answer;
+    bool forwarded;
+  };
+  const Case cases[] = {
+      {"begin drag without LVS_EX_HEADERDRAGDROP", HDN_BEGINDRAG, TRUE, false},
+      {"begin track", HDN_BEGINTRACKW, FALSE, false},
+      {"item double click", HDN_ITEMDBLCLICKW, 0, false},
+      {"end track", HDN_ENDTRACKW, 0, true},
+      {"item changed", HDN_ITEMCHANGEDW, 0, true},
+      {"divider double click", HDN_DIVIDERDBLCLICKW, 0, true},
+  };
+  for (const Case& c : cases) {
+    ClearRecords();
+    EXPECT_EQ(sendFromHeader(c.code, 0), c.answer) << c.what;
+    EXPECT_EQ(NoticesOf(c.code).size(), c.forwarded ? 1u : 0u) << c.what;
+  }
+  // The divider double click sized column 0 to its widest cell.
+  EXPECT_GT(Send(LVM_GETCOLUMNWIDTH, 0), 100);
+  Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_HEADERDRAGDROP, LVS_EX_HEADERDRAGDROP);
+  EXPECT_EQ(sendFromHeader(HDN_BEGINDRAG, 0), FALSE);
+}
+
 TEST_F(ListViewColumns, DeleteColumnMovesLaterTextsLeft) {
   CreateList();
   AddColumn(u"A", 50);

@@ -177,6 +177,13 @@ TEST_F(ListViewGeometry, ScrollingWithManyRows) {
   rt::testing::Wheel(POINT{window.left + 40, window.top + 60}, -WHEEL_DELTA);
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(TopIndex(), 3);
+
+  // Once the rows fit again the bar goes away.
+  while (Send(LVM_GETITEMCOUNT) > 3) Send(LVM_DELETEITEM, 0);
+  rt::testing::PumpUntilIdle();
+  EXPECT_FALSE(GetWindowLongW(list_, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(TopIndex(), 0);
+  EXPECT_EQ(ItemRect(0).top, top0.top);
 }
 
 TEST_F(ListViewGeometry, HorizontalScrollMovesTheHeaderWithTheContent) {

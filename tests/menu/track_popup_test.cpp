@@ -113,6 +113,13 @@ TEST_F(TrackPopupTest, KeyboardChoosesTable) {
       {"mnemonic is case-blind", [] { KeyPress('L', u"L"); }, 104},
       {"enter on a greyed item closes", [] { KeyPress(VK_UP); KeyPress(VK_UP); KeyPress(VK_RETURN); }, 0},
       {"alt dismisses", [] { KeyPress(VK_MENU); }, 0},
+      {"alt with a letter is a mnemonic",
+       [] {
+         rt::testing::KeyDown(VK_MENU);
+         KeyPress('B', u"b");
+         rt::testing::KeyUp(VK_MENU);
+       },
+       102},
       {"f10 dismisses", [] { KeyPress(VK_F10); }, 0},
   };
   for (const Case& c : cases) {

@@ -214,7 +214,7 @@ TEST(ScrollLayout, ThumbFollowsPosition) {
   s.pos = 0;
   auto top = rt::nonclient::LayoutScrollBar(bar, true, s, false);
   EXPECT_EQ(top.thumb.top, arrow);
-  EXPECT_EQ(top.thumb.bottom - top.thumb.top, track / 4);
+  EXPECT_EQ(top.thumb.bottom - top.thumb.top, (track * 25 + 50) / 100);  // page / range of the track, rounded
   s.pos = 75;
   auto bottom = rt::nonclient::LayoutScrollBar(bar, true, s, false);
   EXPECT_EQ(bottom.thumb.bottom, 217 - arrow);

@@ -12,6 +12,7 @@
 
 #include "menu/menu_tracking.h"
 #include "nonclient/frame_layout.h"
+#include "theme/theme.h"
 #include "test_window.h"
 #include "window/window.h"
 
@@ -164,6 +165,14 @@ TEST_F(WindowMenuTest, AltSpaceOpensMenuAndMnemonicChooses) {
   EXPECT_EQ(commands.back().wParam, kAboutCommand);
 }
 
+// Opened from the keyboard, the menu starts on its first item.
+TEST_F(WindowMenuTest, KeyboardMenuStartsOnFirstItem) {
+  StepsWhileMenuOpen({[] { KeyPress(VK_RETURN); }});
+  SendMessageW(window.hwnd(), WM_SYSCOMMAND, SC_KEYMENU, u' ');
+  rt::testing::PumpUntilIdle();
+  EXPECT_TRUE(HasSysCommand(window, SC_MOVE));
+}
+
 TEST_F(WindowMenuTest, ChoosingCloseClosesTheWindow) {
   StepsWhileMenuOpen({[&] { Click(CenterOf(ItemRect(1))); }});
   SendMessageW(window.hwnd(), WM_SYSCOMMAND, SC_KEYMENU, u' ');
@@ -239,6 +248,22 @@ TEST_F(WindowMenuTest, CaptionFollowsActivation) {
   SendMessageW(window.hwnd(), WM_NCACTIVATE, TRUE, 0);
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(rt::testing::ScreenPixel(probe.x, probe.y), active);
+}
+
+// With visual styles the close box lights up under the pointer and goes
+// back when the pointer moves on, into the client area too.
+TEST_F(WindowMenuTest, CloseBoxHotLook) {
+  if (!rt::theme::VisualStylesActive()) GTEST_SKIP() << "classic close buttons have no hot look";
+  RECT close = ScreenRectOf(window.hwnd(), &rt::nonclient::FrameLayout::closeButton);
+  POINT probe{close.left + 4, (close.top + close.bottom) / 2};
+  rt::testing::PumpUntilIdle();
+  COLORREF normal = rt::testing::ScreenPixel(probe.x, probe.y);
+  rt::testing::MouseMove(CenterOf(close));
+  rt::testing::PumpUntilIdle();
+  EXPECT_NE(rt::testing::ScreenPixel(probe.x, probe.y), normal);
+  rt::testing::MouseMove(POINT{300, 300});
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(rt::testing::ScreenPixel(probe.x, probe.y), normal);
 }
 
 }  // namespace

@@ -104,11 +104,22 @@ void QueueEscape(const std::vector<Window*>& windows) {
   CurrentHost().InjectEvent(up);
 }
 
+// A dialog that ignores Escape would keep a snapshot run alive forever;
+// the picture is written, so after this long the process just ends.
+constexpr DWORD kSnapshotGraceMs = 5000;
+DWORD g_snapshotTime = 0;  // GetTickCount when the snapshot was taken, 0 = not yet
+
 void TakeSnapshotOnce() {
   static bool done = false;
-  if (done) return;
   const char* path = std::getenv("TOVRELL_SNAPSHOT");
   if (!path || !*path) return;
+  if (done) {
+    if (g_snapshotTime && GetTickCount() - g_snapshotTime > kSnapshotGraceMs && !VisibleTopLevels().empty()) {
+      std::fprintf(stderr, "tovrell: still running %u ms after the snapshot; exiting\n", kSnapshotGraceMs);
+      std::exit(0);
+    }
+    return;
+  }
   std::vector<Window*> windows = VisibleTopLevels();
   if (windows.empty()) return;  // nothing presented yet; try at the next idle
   done = true;
@@ -119,6 +130,7 @@ void TakeSnapshotOnce() {
     std::fprintf(stderr, "tovrell: cannot write snapshot %s\n", path);
   }
   QueueEscape(windows);
+  g_snapshotTime = std::max<DWORD>(1, GetTickCount());
 }
 
 void ExitAfterFirstFrame() {

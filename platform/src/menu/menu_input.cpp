@@ -180,6 +180,11 @@ void OnKeyDown(TrackSession& s, MSG& msg) {
     Finish(s, 0);
     return;
   }
+  if (msg.wParam == VK_MENU) {
+    s.altAlone = true;
+    return;
+  }
+  s.altAlone = false;
   switch (msg.wParam) {
     case VK_UP:
       SetHighlight(s, NextItem(*menu, s.highlighted, -1), false);
@@ -201,7 +206,6 @@ void OnKeyDown(TrackSession& s, MSG& msg) {
       }
       break;
     case VK_ESCAPE:
-    case VK_MENU:
     case VK_F10:
       Finish(s, 0);
       break;
@@ -236,6 +240,10 @@ void SetHighlight(TrackSession& s, int index, bool byMouse) {
   SendMessageW(s.owner, WM_MENUSELECT, MAKEWPARAM(idOrPosition, flags), reinterpret_cast<LPARAM>(s.menu));
 }
 
+void HighlightFirstItem(TrackSession& s) {
+  if (Menu* menu = SessionMenu(s)) SetHighlight(s, NextItem(*menu, -1, +1), false);
+}
+
 bool IsMenuInput(UINT msg) {
   if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) return true;
   if (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK) return true;
@@ -254,6 +262,10 @@ void HandleMenuInput(TrackSession& s, MSG& msg) {
       break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
+      // Alt pressed and released on its own closes the menu; Alt with a
+      // letter is a mnemonic.
+      if (msg.wParam == VK_MENU && s.altAlone) Finish(s, 0);
+      break;
     case WM_DEADCHAR:
     case WM_SYSDEADCHAR:
       break;

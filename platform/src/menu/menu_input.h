@@ -12,6 +12,9 @@ namespace rt::menu {
 // tells the owner with WM_MENUSELECT.
 void SetHighlight(TrackSession& s, int index, bool byMouse);
 
+// Highlights the first item that is not a separator.
+void HighlightFirstItem(TrackSession& s);
+
 // True for the messages the loop must not dispatch: all mouse input
 // (the popup has the capture) and all keyboard input (it has no focus).
 bool IsMenuInput(UINT msg);

@@ -23,13 +23,14 @@ void DrawCheckMark(HDC hdc, const RECT& box, COLORREF color) {
   int cx = (box.left + box.right) / 2;
   int cy = (box.top + box.bottom) / 2;
   HPEN pen = CreatePen(PS_SOLID, 1, color);
-  ui::ScopedSelect select(hdc, pen);
-  for (int dy = 0; dy < 2; ++dy) {
-    MoveToEx(hdc, cx - 4, cy - 1 + dy, nullptr);
-    LineTo(hdc, cx - 1, cy + 2 + dy);
-    LineTo(hdc, cx + 4, cy - 3 + dy);
+  {
+    ui::ScopedSelect select(hdc, pen);
+    for (int dy = 0; dy < 2; ++dy) {
+      MoveToEx(hdc, cx - 4, cy - 1 + dy, nullptr);
+      LineTo(hdc, cx - 1, cy + 2 + dy);
+      LineTo(hdc, cx + 4, cy - 3 + dy);
+    }
   }
-  SelectObject(hdc, GetStockObject(BLACK_PEN));
   DeleteObject(pen);
 }
 

@@ -21,6 +21,7 @@ struct TrackSession {
   POINT origin{};             // screen position of the popup's top-left
   int highlighted = -1;       // item position, -1 = none
   DWORD openTime = 0;         // message time when the menu opened
+  bool altAlone = false;      // Alt went down with no other key since: its release closes the menu
   bool done = false;          // the loop ends after the current message
   UINT result = 0;            // chosen command id, 0 = dismissed
 };

@@ -126,7 +126,7 @@ TrackSession* CurrentSession() { return g_session; }
 
 bool IsTracking() { return g_session != nullptr; }
 
-UINT Track(HMENU handle, UINT flags, POINT screen, HWND owner, bool windowMenu) {
+UINT Track(HMENU handle, UINT flags, POINT screen, HWND owner, bool windowMenu, bool fromKeyboard) {
   if (g_session != nullptr || FindMenu(handle) == nullptr || !IsWindow(owner)) return 0;
 
   TrackSession s;
@@ -150,7 +150,10 @@ UINT Track(HMENU handle, UINT flags, POINT screen, HWND owner, bool windowMenu) 
   if (menu != nullptr && !menu->items.empty() && IsWindow(owner)) {
     s.layout = MeasurePopup(*menu, s.themed);
     s.origin = PlacePopup(s.layout.size, screen, flags);
-    if (OpenPopupWindow(s)) RunLoop(s);
+    if (OpenPopupWindow(s)) {
+      if (fromKeyboard) HighlightFirstItem(s);
+      RunLoop(s);
+    }
     ClosePopupWindow(s);
     if (s.notify && IsWindow(owner)) {
       SendMessageW(owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(handle),
@@ -172,7 +175,6 @@ namespace {
 BOOL TrackAndDeliver(HMENU menu, UINT flags, int x, int y, HWND owner) {
   rt::menu::Menu* record = rt::menu::FindMenu(menu);
   if (record == nullptr || !IsWindow(owner) || rt::menu::IsTracking()) return FALSE;
-  if (record->items.empty() && (flags & TPM_NONOTIFY)) return FALSE;
   bool windowMenu = record->windowMenu;
   UINT id = rt::menu::Track(menu, flags, POINT{x, y}, owner, windowMenu);
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);

@@ -16,8 +16,21 @@ void RunCaptureLoop(HWND hwnd, const MouseStep& onMouse, const KeyStep& onKey) {
   SetCapture(hwnd);
   while (IsWindow(hwnd) && GetCapture() == hwnd) {
     MSG msg{};
-    int got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      // Input that arrived before the capture was taken may have gone to
+      // no window at all, the button release included. With the queue
+      // empty and the button up, the release happened: end here.
+      if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        MSG release{hwnd, WM_LBUTTONUP, 0, 0, static_cast<DWORD>(GetMessageTime()), cursor};
+        onMouse(release, cursor);
+        break;
+      }
+      WaitMessage();
+      continue;
+    }
+    if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }

@@ -95,6 +95,9 @@ LRESULT OnIconEraseBackground(HWND hwnd, HDC hdc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   HBRUSH brush = w->windowClass != nullptr ? w->windowClass->background : nullptr;
+  // (HBRUSH)(COLOR_xxx + 1) names a system colour.
+  uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+  if (value > 0 && value <= COLOR_MENUBAR + 1) brush = GetSysColorBrush(static_cast<int>(value - 1));
   FillRect(hdc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_APPWORKSPACE));
   return 1;
 }

@@ -35,7 +35,7 @@ void ShowWindowMenu(HWND hwnd, bool byMouse) {
   POINT origin = WindowOriginOnScreen(w);
   POINT at{origin.x + l.frame, origin.y + l.frame};
   if (!IsRectEmpty(&l.caption)) at = POINT{origin.x + l.caption.left, origin.y + l.caption.bottom};
-  UINT id = menu::Track(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, at, hwnd, true);
+  UINT id = menu::Track(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, at, hwnd, true, !byMouse);
   if (id != 0 && IsWindow(hwnd)) {
     POINT pointer{};
     GetCursorPos(&pointer);

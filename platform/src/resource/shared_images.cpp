@@ -1,3 +1,4 @@
+// The table of shared images (LR_SHARED), declared in image_loading.h.
 #include <vector>
 
 #include "resource/image_loading.h"

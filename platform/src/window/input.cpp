@@ -226,19 +226,15 @@ void PumpHostEvents() {
   host::Host& h = host::CurrentHost();
   HostEvent e;
   while (h.PollEvent(&e)) {
-    DWORD time = e.time ? e.time : GetTickCount();
+    if (!e.time) e.time = GetTickCount();
     switch (e.kind) {
       case HostEvent::Kind::MouseMove:
       case HostEvent::Kind::ButtonDown:
       case HostEvent::Kind::ButtonUp:
-        RouteMouse(e, time);
-        break;
       case HostEvent::Kind::Wheel:
-        RouteWheel(e, time);
-        break;
       case HostEvent::Kind::KeyDown:
       case HostEvent::Kind::KeyUp:
-        RouteKey(e, time);
+        Manager().rawInput.push_back(e);
         break;
       case HostEvent::Kind::Expose:
         if (Window* w = TopLevelForHostWindow(e.window)) {
@@ -275,6 +271,35 @@ void PumpHostEvents() {
         break;
     }
   }
+}
+
+bool TranslateNextInput() {
+  WindowManager& m = Manager();
+  if (m.rawInput.empty()) return false;
+  HostEvent e = m.rawInput.front();
+  m.rawInput.pop_front();
+  switch (e.kind) {
+    case HostEvent::Kind::MouseMove:
+    case HostEvent::Kind::ButtonDown:
+    case HostEvent::Kind::ButtonUp:
+      RouteMouse(e, e.time);
+      break;
+    case HostEvent::Kind::Wheel:
+      RouteWheel(e, e.time);
+      break;
+    case HostEvent::Kind::KeyDown:
+    case HostEvent::Kind::KeyUp:
+      RouteKey(e, e.time);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool InputPending() {
+  WindowManager& m = Manager();
+  return !m.rawInput.empty() || !m.input.empty();
 }
 
 }  // namespace rt
@@ -335,7 +360,8 @@ extern "C" BOOL WINAPI DragDetect(HWND hwnd, POINT pt) {
   SetCapture(hwnd);
   for (;;) {
     PumpHostEvents();
-    while (!m.input.empty()) {
+    while (!m.input.empty() || TranslateNextInput()) {
+      if (m.input.empty()) continue;
       MSG msg = m.input.front();
       if (msg.message == WM_MOUSEMOVE) {
         m.input.pop_front();

@@ -59,13 +59,13 @@ bool RunIdleWork() {
     inspect::OnIdle();
   }
   host::OnQueueIdle();
-  size_t before = m.posted.size() + m.input.size();
+  size_t before = m.posted.size() + m.input.size() + m.rawInput.size();
   if (m.idleHandler) {
     auto handler = m.idleHandler;  // the handler may replace itself
     handler();
   }
   PumpHostEvents();
-  bool queued = m.posted.size() + m.input.size() != before || NextWindowToPaint() != nullptr || m.quitPosted;
+  bool queued = m.posted.size() + m.input.size() + m.rawInput.size() != before || NextWindowToPaint() != nullptr || m.quitPosted;
   m.inIdle = false;
   return queued;
 }
@@ -133,7 +133,10 @@ extern "C" BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxM
   FreeGraveyardIfIdle();
   if (TakeFrom(m.posted, msg, hwnd, minMsg, maxMsg, remove)) return TRUE;
   PumpHostEvents();
-  if (TakeFrom(m.input, msg, hwnd, minMsg, maxMsg, remove)) {
+  // Input becomes messages one event at a time, as it is read.
+  bool found = TakeFrom(m.input, msg, hwnd, minMsg, maxMsg, remove);
+  while (!found && TranslateNextInput()) found = TakeFrom(m.input, msg, hwnd, minMsg, maxMsg, remove);
+  if (found) {
     if (remove) {
       m.messageTime = msg->time;
       m.messagePos = msg->pt;

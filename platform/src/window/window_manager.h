@@ -7,6 +7,8 @@
 
 #include "window/window.h"
 
+#include "host/host.h"
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -40,7 +42,11 @@ struct WindowManager {
   bool builtinsRegistered = false;
 
   std::deque<MSG> posted;  // PostMessageW
-  std::deque<MSG> input;   // translated host input
+  // Host input waits here untranslated; it becomes messages one event at
+  // a time when the queue is read, so that capture or focus set while
+  // handling one input message decides where the next one goes.
+  std::deque<host::HostEvent> rawInput;
+  std::deque<MSG> input;  // messages of the event translated last
   std::deque<PendingCharacters> pendingCharacters;
   bool quitPosted = false;
   int quitCode = 0;
@@ -82,8 +88,12 @@ void FreeGraveyardIfIdle();
 bool RunIdleWork();
 void PresentSurfaces();
 
-// Input (input.cpp): drains host events into Manager().input.
+// Input (input.cpp): PumpHostEvents drains the host's events (window
+// events are handled at once, input is queued raw); TranslateNextInput
+// turns the oldest raw input event into messages in Manager().input.
 void PumpHostEvents();
+bool TranslateNextInput();
+bool InputPending();
 
 // Painting (paint.cpp).
 Window* NextWindowToPaint();

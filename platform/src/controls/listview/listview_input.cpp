@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "listview_group_band.h"
-#include "listview_items.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
 #include "listview_scroll.h"
@@ -98,8 +97,6 @@ void PressOnBand(ListViewState& s, int line, POINT client, UINT keys) {
   }
 }
 
-bool SingleSelection(ListViewState& s) { return (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0; }
-
 void TakeFocus(ListViewState& s) {
   if (GetFocus() != s.hwnd) SetFocus(s.hwnd);
 }
@@ -112,13 +109,13 @@ POINT ScreenPoint(HWND hwnd, POINT client) {
 // Selection for a press on `item` with the modifier keys `keys` (MK_*).
 void SelectForClick(ListViewState& s, int item, UINT keys) {
   bool ctrl = (keys & MK_CONTROL) != 0, shift = (keys & MK_SHIFT) != 0;
-  if (shift && !SingleSelection(s)) {
+  if (shift && !IsSingleSelection(s)) {
     int anchor = IsItem(s, s.selectionMark) ? s.selectionMark : item;
     SelectRange(s, anchor, item);
     FocusItem(s, item);
     return;
   }
-  if (ctrl && !SingleSelection(s)) {
+  if (ctrl && !IsSingleSelection(s)) {
     bool selected = (s.rows[item].state & LVIS_SELECTED) != 0;
     SetState(s, item, selected ? 0 : LVIS_SELECTED, LVIS_SELECTED);
     FocusItem(s, item);
@@ -128,56 +125,6 @@ void SelectForClick(ListViewState& s, int item, UINT keys) {
   SelectOnly(s, item);
   FocusItem(s, item);
   s.selectionMark = item;
-}
-
-// The row reached from the focused row by a navigation key, in display
-// order; -1 for other keys.
-int NavigationTarget(ListViewState& s, UINT vk) {
-  EnsureLayout(s);
-  const auto& lines = s.layout.lines;
-  std::vector<int> shown;  // item indexes in display order (rows only)
-  shown.reserve(lines.size());
-  for (const DisplayLine& d : lines)
-    if (d.kind == DisplayLine::Kind::Row) shown.push_back(d.item);
-  if (shown.empty()) return -1;
-  int current = IsItem(s, s.focusedItem) ? s.layout.lineOfItem[s.focusedItem] : -1;
-  int position = 0;
-  if (current >= 0) {
-    position = static_cast<int>(std::find(shown.begin(), shown.end(), s.focusedItem) - shown.begin());
-  } else if (vk == VK_DOWN || vk == VK_UP) {
-    return shown.front();  // nothing focused yet: the first row
-  }
-  int page = std::max(1, CountPerPage(s) - 1);
-  int last = static_cast<int>(shown.size()) - 1;
-  switch (vk) {
-    case VK_UP: position -= 1; break;
-    case VK_DOWN: position += 1; break;
-    case VK_PRIOR: position -= page; break;
-    case VK_NEXT: position += page; break;
-    case VK_HOME: position = 0; break;
-    case VK_END: position = last; break;
-    default: return -1;
-  }
-  return shown[std::clamp(position, 0, last)];
-}
-
-void ToggleChecksOfSelection(ListViewState& s) {
-  if (!(s.exStyle & LVS_EX_CHECKBOXES)) return;
-  int leader = IsItem(s, s.focusedItem) ? s.focusedItem : -1;
-  if (leader < 0 || !(s.rows[leader].state & LVIS_SELECTED)) {
-    if (leader >= 0) ToggleCheck(s, leader);
-    return;
-  }
-  // The selected rows all take the state the focused row toggles to.
-  UINT target = ((s.rows[leader].state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2))
-                    ? INDEXTOSTATEIMAGEMASK(1)
-                    : INDEXTOSTATEIMAGEMASK(2);
-  for (int i = 0; i < ItemCount(s); ++i)
-    if (s.rows[i].state & LVIS_SELECTED) SetState(s, i, target, LVIS_STATEIMAGEMASK);
-}
-
-void SendContextMenu(ListViewState& s, LPARAM where) {
-  SendMessageW(s.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(s.hwnd), where);
 }
 
 void SetHotItem(ListViewState& s, int item) {
@@ -279,7 +226,7 @@ LRESULT OnRButtonUp(ListViewState& s, UINT keys, POINT client) {
   // A nonzero answer to NM_RCLICK means the parent handled the click.
   if (NotifyActivate(s, NM_RCLICK, hit.item, hit.subItem, client, KeyFlags())) return 0;
   POINT screen = ScreenPoint(s.hwnd, client);
-  SendContextMenu(s, MAKELPARAM(screen.x, screen.y));
+  RequestContextMenu(s, MAKELPARAM(screen.x, screen.y));
   return 0;
 }
 
@@ -322,95 +269,6 @@ LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
 
 LRESULT OnCaptureChanged(ListViewState& s) {
   s.interaction = Interaction::Idle;
-  return 0;
-}
-
-bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
-  bool shift = KeyIsDown(VK_SHIFT), ctrl = KeyIsDown(VK_CONTROL);
-  if ((vk == VK_F10 && shift) || vk == VK_APPS) {
-    s.keyboardCues = true;
-    SendContextMenu(s, static_cast<LPARAM>(-1));
-    return true;
-  }
-  if (system) return false;
-  NMLVKEYDOWN nm{};
-  nm.wVKey = static_cast<WORD>(vk);
-  Notify(s, LVN_KEYDOWN, &nm.hdr);
-  if (!s.keyboardCues) {
-    s.keyboardCues = true;
-    if (IsItem(s, s.focusedItem)) InvalidateItem(s, s.focusedItem);
-  }
-  if (vk == VK_SPACE) {
-    if (ctrl && IsItem(s, s.focusedItem)) {
-      bool selected = (s.rows[s.focusedItem].state & LVIS_SELECTED) != 0;
-      SetState(s, s.focusedItem, selected ? 0 : LVIS_SELECTED, LVIS_SELECTED);
-    } else {
-      ToggleChecksOfSelection(s);
-    }
-    return true;
-  }
-  int target = NavigationTarget(s, vk);
-  if (target < 0) return vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT ||
-                         vk == VK_HOME || vk == VK_END;
-  if (ctrl) {
-    FocusItem(s, target);
-  } else if (shift && !SingleSelection(s)) {
-    int anchor = IsItem(s, s.selectionMark) ? s.selectionMark : target;
-    SelectRange(s, anchor, target);
-    FocusItem(s, target);
-  } else {
-    SelectOnly(s, target);
-    FocusItem(s, target);
-    s.selectionMark = target;
-  }
-  EnsureVisible(s, target, false);
-  return true;
-}
-
-namespace {
-
-// Typed characters more than this apart start a new search.
-constexpr DWORD kTypeAheadTimeout = 1000;
-
-char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (FoldCase(text[i]) != FoldCase(prefix[i])) return false;
-  return true;
-}
-
-}  // namespace
-
-LRESULT OnChar(ListViewState& s, WPARAM ch) {
-  if (ch < 0x20 || ch == 0x7F) return 0;
-  DWORD now = static_cast<DWORD>(GetMessageTime());
-  if (now - s.lastTypeTime > kTypeAheadTimeout) s.typeAhead.clear();
-  s.lastTypeTime = now;
-  s.typeAhead += static_cast<char16_t>(ch);
-  EnsureLayout(s);
-  // Rows in display order, starting after the focused row for a new search
-  // and at it while the search goes on.
-  std::vector<int> shown;
-  for (const DisplayLine& d : s.layout.lines)
-    if (d.kind == DisplayLine::Kind::Row) shown.push_back(d.item);
-  if (shown.empty()) return 0;
-  int start = 0;
-  if (IsItem(s, s.focusedItem)) {
-    auto at = std::find(shown.begin(), shown.end(), s.focusedItem);
-    if (at != shown.end()) start = static_cast<int>(at - shown.begin()) + (s.typeAhead.size() == 1 ? 1 : 0);
-  }
-  int n = static_cast<int>(shown.size());
-  for (int k = 0; k < n; ++k) {
-    int item = shown[(start + k) % n];
-    if (!StartsWith(CellText(s, item, 0), s.typeAhead)) continue;
-    SelectOnly(s, item);
-    FocusItem(s, item);
-    s.selectionMark = item;
-    EnsureVisible(s, item, false);
-    break;
-  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
-// Mouse and keyboard input of the report body: selection by click,
-// Ctrl+click and Shift+click, activation, check-box toggling, the right
-// button and the context menu, keyboard navigation and hot tracking.
+// Mouse input of the report body: selection by click, Ctrl+click and
+// Shift+click, activation, check boxes, group bands (collapse button, task
+// link, header click), drags, the right button and the context menu, hot
+// tracking; and the focus changes. Keys are in listview_keyboard.h.
 #pragma once
 
 #include "listview_state.h"
@@ -14,11 +15,6 @@ LRESULT OnRButtonDown(ListViewState& s, UINT keys, POINT client);
 LRESULT OnRButtonUp(ListViewState& s, UINT keys, POINT client);
 LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client);
 LRESULT OnCaptureChanged(ListViewState& s);
-// WM_KEYDOWN / WM_SYSKEYDOWN; returns false for keys the default window
-// procedure should see.
-bool OnKeyDown(ListViewState& s, UINT vk, bool system);
-// WM_CHAR: incremental search on column 0's texts.
-LRESULT OnChar(ListViewState& s, WPARAM ch);
 LRESULT OnSetFocus(ListViewState& s);
 LRESULT OnKillFocus(ListViewState& s);
 

@@ -35,6 +35,10 @@ LRESULT NotifyActivate(ListViewState& s, UINT code, int item, int subItem, POINT
   return Notify(s, code, &nm.hdr);
 }
 
+void RequestContextMenu(ListViewState& s, LPARAM where) {
+  SendMessageW(s.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(s.hwnd), where);
+}
+
 LRESULT ForwardNotify(ListViewState& s, NMHDR* hdr) {
   HWND target = s.notifyWindow;
   if (!target || !IsWindow(target)) return 0;

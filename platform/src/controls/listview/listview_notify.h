@@ -19,6 +19,10 @@ LRESULT NotifyListView(ListViewState& s, UINT code, int item, int subItem, UINT 
 LRESULT NotifyActivate(ListViewState& s, UINT code, int item, int subItem, POINT client,
                        UINT keyFlags);
 
+// Sends WM_CONTEXTMENU to the list-view itself (the default procedure
+// passes it up to the parent): a screen point, or -1 from the keyboard.
+void RequestContextMenu(ListViewState& s, LPARAM where);
+
 // Passes a header notification on to the notify window unchanged: the
 // header stays the sender, as the parent expects.
 LRESULT ForwardNotify(ListViewState& s, NMHDR* hdr);

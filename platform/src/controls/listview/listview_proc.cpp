@@ -1,7 +1,18 @@
 // The "SysListView32" window procedure and class registration. The
 // procedure only decodes messages and hands them to the module that owns
 // the concern: columns, items, selection, styles, groups, sorting, layout,
-// scrolling, painting and input.
+// scrolling, painting, mouse and keyboard input.
+//
+// Call flow: a change (LVM_INSERTITEMW, a width change from the header, ...)
+// updates ListViewState and calls InvalidateLayout; the next paint, hit test
+// or geometry query runs EnsureLayout once, which also moves the header and
+// sets the scroll bars; painting then draws only the visible display lines.
+//
+// Not yet handled: views other than report, image lists and item icons,
+// LVS_OWNERDATA, label editing, tooltips, WM_UPDATEUISTATE keyboard cues
+// (cues show after the first key press), keyboard focus on group headers,
+// LVN_GROUPCHANGED, LVN_GETDISPINFOW callbacks (LPSTR_TEXTCALLBACKW reads as
+// empty).
 #include <windowsx.h>
 
 #include "inspect/inspect.h"
@@ -11,6 +22,7 @@
 #include "listview_header_notify.h"
 #include "listview_input.h"
 #include "listview_items.h"
+#include "listview_keyboard.h"
 #include "listview_layout.h"
 #include "listview_paint.h"
 #include "listview_scroll.h"

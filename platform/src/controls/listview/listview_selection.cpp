@@ -35,6 +35,10 @@ void ApplyRow(ListViewState& s, int item, const Row& next, UINT changed) {
 
 }  // namespace
 
+bool IsSingleSelection(const ListViewState& s) {
+  return (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0;
+}
+
 bool ChangeRow(ListViewState& s, int item, const Row& next, UINT changed) {
   if (!IsItem(s, item) || !changed) return IsItem(s, item);
   UINT oldState = s.rows[item].state;
@@ -60,8 +64,7 @@ bool SetState(ListViewState& s, int item, UINT state, UINT mask) {
   // One focused row: take the focus from the previous one first.
   if ((wanted & LVIS_FOCUSED) && !(old & LVIS_FOCUSED) && IsItem(s, s.focusedItem) && s.focusedItem != item)
     SetState(s, s.focusedItem, 0, LVIS_FOCUSED);
-  if ((wanted & LVIS_SELECTED) && !(old & LVIS_SELECTED) &&
-      (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL))
+  if ((wanted & LVIS_SELECTED) && !(old & LVIS_SELECTED) && IsSingleSelection(s))
     DeselectAll(s, item);
   if (!IsItem(s, item)) return false;
   Row next = s.rows[item];

@@ -20,6 +20,9 @@ bool SetState(ListViewState& s, int item, UINT state, UINT mask);
 // LVM_SETITEMSTATE; item -1 = every row.
 LRESULT SetItemState(ListViewState& s, int item, const LVITEMW* change);
 
+// LVS_SINGLESEL: at most one selected row.
+bool IsSingleSelection(const ListViewState& s);
+
 // Interaction helpers (mouse and keys).
 void SelectOnly(ListViewState& s, int item);      // select item, deselect the rest
 void DeselectAll(ListViewState& s, int except = -1);
