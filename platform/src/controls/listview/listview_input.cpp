@@ -260,10 +260,29 @@ LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
     InvalidateAll(s);
   }
   bool tracking = rt::theme::HasExplorerTheme(s.hwnd) || (s.exStyle & LVS_EX_TRACKSELECT);
-  if (!tracking || s.interaction != Interaction::Idle) return 0;
-  LVHITTESTINFO info{};
-  info.pt = client;
-  SetHotItem(s, HitTest(s, &info, false));
+  if (tracking && s.interaction == Interaction::Idle) {
+    LVHITTESTINFO info{};
+    info.pt = client;
+    SetHotItem(s, HitTest(s, &info, false));
+  }
+  // Hot parts go cold when the mouse leaves the control.
+  if ((s.hotItem >= 0 || s.hotGroupTask >= 0) && !s.trackingLeave) {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = s.hwnd;
+    s.trackingLeave = TrackMouseEvent(&track) != FALSE;
+  }
+  return 0;
+}
+
+LRESULT OnMouseLeave(ListViewState& s) {
+  s.trackingLeave = false;
+  SetHotItem(s, -1);
+  if (s.hotGroupTask >= 0) {
+    s.hotGroupTask = -1;
+    InvalidateAll(s);
+  }
   return 0;
 }
 

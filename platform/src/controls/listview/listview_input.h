@@ -14,6 +14,7 @@ LRESULT OnLButtonDblClk(ListViewState& s, UINT keys, POINT client);
 LRESULT OnRButtonDown(ListViewState& s, UINT keys, POINT client);
 LRESULT OnRButtonUp(ListViewState& s, UINT keys, POINT client);
 LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client);
+LRESULT OnMouseLeave(ListViewState& s);
 LRESULT OnCaptureChanged(ListViewState& s);
 LRESULT OnSetFocus(ListViewState& s);
 LRESULT OnKillFocus(ListViewState& s);

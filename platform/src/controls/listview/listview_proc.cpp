@@ -252,6 +252,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDBLCLK: return OnRButtonDown(s, static_cast<UINT>(wParam), PointFrom(lParam));
     case WM_RBUTTONUP: return OnRButtonUp(s, static_cast<UINT>(wParam), PointFrom(lParam));
     case WM_MOUSEMOVE: return OnMouseMove(s, static_cast<UINT>(wParam), PointFrom(lParam));
+    case WM_MOUSELEAVE: return OnMouseLeave(s);
     case WM_CAPTURECHANGED: return OnCaptureChanged(s);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return HandleKey(s, hwnd, msg, wParam, lParam);

@@ -119,6 +119,7 @@ struct ListViewState {
   int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
   int hotItem = -1;         // row under the mouse (Explorer hot tracking)
   int hotGroupTask = -1;    // group id whose task link is under the mouse
+  bool trackingLeave = false;  // WM_MOUSELEAVE asked for (hot parts shown)
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
   int scrollY = 0;  // vertical offset in content pixels
