@@ -120,7 +120,7 @@ LRESULT InsertColumn(ListViewState& s, int index, const LVCOLUMNW* column) {
   s.columns.insert(s.columns.begin() + index, c);
   // Cell texts are kept by column index: later columns' texts move right.
   for (Row& r : s.rows)
-    if (static_cast<int>(r.texts.size()) > index) r.texts.insert(r.texts.begin() + index, std::u16string());
+    r.texts.InsertEmpty(index);
   UINT mask = HDI_TEXT | HDI_FORMAT | HDI_WIDTH;
   int order = index;
   if (column->mask & LVCF_ORDER) {
@@ -176,7 +176,7 @@ LRESULT DeleteColumn(ListViewState& s, int index) {
   if (!IsColumn(s, index)) return FALSE;
   s.columns.erase(s.columns.begin() + index);
   for (Row& r : s.rows)
-    if (static_cast<int>(r.texts.size()) > index) r.texts.erase(r.texts.begin() + index);
+    r.texts.Erase(index);
   if (s.header) SendMessageW(s.header, HDM_DELETEITEM, index, 0);
   InvalidateLayout(s);
   return TRUE;
@@ -229,7 +229,6 @@ int AutoSizeWidth(ListViewState& s, int index, bool useHeader) {
   HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
   int widest = 0;
   for (const Row& r : s.rows) {
-    if (index >= static_cast<int>(r.texts.size())) continue;
     widest = std::max(widest, TextWidth(dc, r.texts[index]));
   }
   if (index == 0) widest += s.layout.stateImageWidth;

@@ -44,7 +44,7 @@ std::string DumpRows(ListViewState& s) {
     std::string texts = "[";
     for (int c = 0; c < std::max(1, ColumnCount(s)); ++c) {
       if (c) texts += ",";
-      texts += JsonString(CellText(s, i, c));
+      texts += JsonString(std::u16string(CellText(s, i, c)));
     }
     texts += "]";
     RECT bounds{};

@@ -10,15 +10,7 @@
 namespace rt::listview {
 namespace {
 
-const std::u16string kEmpty;
-
-void SetCell(Row& row, int column, std::u16string text) {
-  if (static_cast<int>(row.texts.size()) <= column) {
-    if (text.empty()) return;
-    row.texts.resize(column + 1);
-  }
-  row.texts[column] = std::move(text);
-}
+void SetCell(Row& row, int column, const std::u16string& text) { row.texts.Set(column, text); }
 
 // Row indexes held by the state follow an insertion at `at`.
 void ShiftIndexesForInsert(ListViewState& s, int at) {
@@ -43,10 +35,9 @@ bool MatchesState(const Row& row, UINT flags) {
 
 }  // namespace
 
-const std::u16string& CellText(const ListViewState& s, int row, int column) {
-  if (!IsItem(s, row) || column < 0) return kEmpty;
-  const auto& texts = s.rows[row].texts;
-  return column < static_cast<int>(texts.size()) ? texts[column] : kEmpty;
+std::u16string_view CellText(const ListViewState& s, int row, int column) {
+  if (!IsItem(s, row) || column < 0) return {};
+  return s.rows[row].texts[column];
 }
 
 LRESULT InsertItem(ListViewState& s, const LVITEMW* item) {

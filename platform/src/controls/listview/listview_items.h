@@ -18,6 +18,6 @@ LRESULT GetNextItem(ListViewState& s, int start, UINT flags);
 LRESULT GetSelectedCount(ListViewState& s);
 
 // The text of one cell (empty for a missing cell).
-const std::u16string& CellText(const ListViewState& s, int row, int column);
+std::u16string_view CellText(const ListViewState& s, int row, int column);
 
 }  // namespace rt::listview

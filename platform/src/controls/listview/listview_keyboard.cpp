@@ -61,7 +61,7 @@ constexpr DWORD kTypeAheadTimeout = 1000;
 
 char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
-bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
+bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
     if (FoldCase(text[i]) != FoldCase(prefix[i])) return false;

@@ -105,9 +105,9 @@ RECT HighlightRect(ListViewState& s, PaintContext& pc, int item) {
     return r;
   }
   GetItemRect(s, item, LVIR_LABEL, &r);
-  const std::u16string& text = CellText(s, item, 0);
+  const std::u16string_view text = CellText(s, item, 0);
   SIZE size{};
-  if (!text.empty()) GetTextExtentPoint32W(pc.dc, text.c_str(), static_cast<int>(text.size()), &size);
+  if (!text.empty()) GetTextExtentPoint32W(pc.dc, text.data(), static_cast<int>(text.size()), &size);
   r.right = std::min(static_cast<int>(r.right), static_cast<int>(r.left + size.cx + 2 * kLabelInset + 2));
   return r;
 }
@@ -152,12 +152,12 @@ void PaintRow(ListViewState& s, PaintContext& pc, int item) {
       UINT index = (row.state & LVIS_STATEIMAGEMASK) >> 12;
       if (index) DrawCheckBox(pc.dc, image, index == 2, rt::theme::VisualStylesActive());
     }
-    const std::u16string& value = CellText(s, item, column);
+    const std::u16string_view value = CellText(s, item, column);
     if (!value.empty()) {
       bool inHighlight = selected && (pc.fullRow || column == 0);
       SetTextColor(pc.dc, inHighlight ? highlightText : text);
       RECT textRect{cell.left + kLabelInset, cell.top, cell.right - kLabelInset, cell.bottom};
-      DrawTextW(pc.dc, value.c_str(), static_cast<int>(value.size()), &textRect,
+      DrawTextW(pc.dc, value.data(), static_cast<int>(value.size()), &textRect,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                     JustifyFlags(s.columns[column].fmt, column));
     }

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "listview_cells.h"
+
 namespace rt::listview {
 
 // A column as the caller described it. The header holds the visible copy
@@ -35,10 +37,10 @@ struct Column {
   int image = 0;          // iImage (no image lists drawn yet)
 };
 
-// One row. Cell texts are indexed by column index; entries past the end of
+// One row. Cell texts are indexed by column index; cells past the end of
 // `texts` are empty texts, so rows store only the cells that were set.
 struct Row {
-  std::vector<std::u16string> texts;
+  CellTexts texts;
   LPARAM param = 0;
   UINT state = 0;           // LVIS_* incl. the state image in LVIS_STATEIMAGEMASK
   int image = 0;            // iImage
@@ -73,6 +75,16 @@ struct DisplayLine {
   RECT rule{};      // the line drawn between the header text and the right parts
 };
 
+// Where one group's bands and rows lie among the display lines (group view);
+// -1 for parts that are not shown (a hidden or empty group, a collapsed
+// group's rows, a group without a header or footer band).
+struct GroupSpan {
+  int firstLine = -1;   // the group's first line (its header when it has one)
+  int headerLine = -1;  // its header band
+  int footerLine = -1;  // its footer band
+  int lastLine = -1;    // its last line
+};
+
 // Results of the layout pass; valid while `dirty` is false. Computed only by
 // EnsureLayout (listview_layout.cpp) from the state, the font and the header.
 struct Layout {
@@ -89,6 +101,7 @@ struct Layout {
   std::vector<int> columnLeft;   // column index -> content x of its left edge
   std::vector<DisplayLine> lines;
   std::vector<int> lineOfItem;   // item index -> display line, -1 when not shown
+  std::vector<GroupSpan> groupSpans;  // group position -> its lines (group view)
   RECT headerPlaced{};           // where PlaceHeader last put the header
 };
 

@@ -11,7 +11,7 @@ std::u16string TextFromCaller(LPCWSTR text) {
   return std::u16string(text);
 }
 
-int CopyTextToCaller(const std::u16string& text, LPWSTR buffer, int capacity) {
+int CopyTextToCaller(std::u16string_view text, LPWSTR buffer, int capacity) {
   if (!buffer || buffer == LPSTR_TEXTCALLBACKW || capacity < 1) return 0;
   int count = std::min(static_cast<int>(text.size()), capacity - 1);
   std::copy(text.begin(), text.begin() + count, buffer);
@@ -19,10 +19,10 @@ int CopyTextToCaller(const std::u16string& text, LPWSTR buffer, int capacity) {
   return count;
 }
 
-int TextWidth(HDC dc, const std::u16string& text) {
+int TextWidth(HDC dc, std::u16string_view text) {
   if (text.empty()) return 0;
   SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
   return size.cx;
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace rt::listview {
 
@@ -14,8 +15,8 @@ std::u16string TextFromCaller(LPCWSTR text);
 // Copies at most capacity-1 units and a terminating zero; returns the units
 // copied (without the zero). Nothing is written for a null buffer or a
 // capacity below 1.
-int CopyTextToCaller(const std::u16string& text, LPWSTR buffer, int capacity);
+int CopyTextToCaller(std::u16string_view text, LPWSTR buffer, int capacity);
 // Width of a single-line text in the DC's font.
-int TextWidth(HDC dc, const std::u16string& text);
+int TextWidth(HDC dc, std::u16string_view text);
 
 }  // namespace rt::listview
