@@ -41,6 +41,14 @@ void SetHotItem(HeaderState& state, int item) {
   if (state.hotItem == item) return;
   state.hotItem = item;
   Invalidate(state);
+  // A hot item goes cold when the pointer leaves the header (WM_MOUSELEAVE).
+  if (item >= 0) {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = state.hwnd;
+    TrackMouseEvent(&track);
+  }
 }
 
 // ----------------------------------------------------------- resizing

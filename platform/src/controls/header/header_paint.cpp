@@ -127,8 +127,8 @@ void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visua
   RestoreDC(dc, saved);
 }
 
-// The window manager reports no WM_MOUSELEAVE, so a hot item is shown only
-// while the pointer is still over the header.
+// A hot item is shown only while the pointer is still over the header: a
+// popup that takes the mouse can open before WM_MOUSELEAVE arrives.
 bool PointerOverHeader(const HeaderState& state) {
   POINT pt{};
   return GetCursorPos(&pt) && WindowFromPoint(pt) == state.hwnd;
