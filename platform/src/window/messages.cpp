@@ -92,11 +92,16 @@ bool TakeFrom(std::deque<MSG>& queue, LPMSG out, HWND hwnd, UINT minMsg, UINT ma
 
 }  // namespace
 
+// A subclass passing a message on to the procedure it replaced: the same
+// message still, so it is neither traced nor shown to the test hooks again.
 extern "C" LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!proc) return 0;
-  Window* w = FindWindowRecord(hwnd);
-  if (!w) return proc(hwnd, msg, wParam, lParam);
-  return CallProc(w, proc, msg, wParam, lParam);
+  WindowManager& m = Manager();
+  ++m.sendDepth;
+  LRESULT result = proc(hwnd, msg, wParam, lParam);
+  --m.sendDepth;
+  m.changedSinceIdle = true;
+  return result;
 }
 
 extern "C" LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
