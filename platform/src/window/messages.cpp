@@ -96,11 +96,8 @@ bool TakeFrom(std::deque<MSG>& queue, LPMSG out, HWND hwnd, UINT minMsg, UINT ma
 // message still, so it is neither traced nor shown to the test hooks again.
 extern "C" LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!proc) return 0;
-  WindowManager& m = Manager();
-  ++m.sendDepth;
   LRESULT result = proc(hwnd, msg, wParam, lParam);
-  --m.sendDepth;
-  m.changedSinceIdle = true;
+  Manager().changedSinceIdle = true;
   return result;
 }
 
