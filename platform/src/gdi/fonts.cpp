@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gdi/dc.h"
+#include "system/utf8.h"
 
 namespace rt::gdi {
 namespace {
@@ -129,38 +130,17 @@ PangoLayout* MakeLayout(FontObject* font, const std::string& utf8) {
 
 void ApplyTextOptions(cairo_t* cr) { cairo_set_font_options(cr, TextOptions()); }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(char(c));
-  } else if (c < 0x800) {
-    out.push_back(char(0xC0 | (c >> 6)));
-    out.push_back(char(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(char(0xE0 | (c >> 12)));
-    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(char(0xF0 | (c >> 18)));
-    out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(char(0x80 | (c & 0x3F)));
-  }
-}
-
 std::string ToUtf8(const WCHAR* text, int count) {
   std::string out;
   if (!text) return out;
   for (int i = 0; i < count; ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;  // a lone surrogate
-    } else if (c == 0) {
-      c = 0xFFFD;  // pango stops at NUL; counted strings may contain one
-    }
-    AppendUtf8(out, c);
+    size_t at = static_cast<size_t>(i);
+    char32_t c = utf8::NextCodePoint(text, static_cast<size_t>(count), &at);
+    i = static_cast<int>(at);
+    // A lone surrogate has no UTF-8 form, and pango stops at a NUL, which
+    // counted strings may contain.
+    if (utf8::IsSurrogate(c) || c == 0) c = 0xFFFD;
+    utf8::Append(out, c);
   }
   return out;
 }

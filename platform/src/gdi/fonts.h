@@ -32,7 +32,6 @@ PangoLayout* MakeLayout(FontObject* font, const std::string& utf8);
 void ApplyTextOptions(cairo_t* cr);
 
 std::string ToUtf8(const WCHAR* text, int count);
-void AppendUtf8(std::string& out, char32_t code);
 // Length of a counted string; count -1 = NUL-terminated.
 int TextLength(const WCHAR* text, int count);
 

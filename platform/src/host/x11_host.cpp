@@ -11,6 +11,7 @@
 // resizing by the desktop's window manager.
 #include "host/host.h"
 #include "host/x11_keys.h"
+#include "system/utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,31 +81,6 @@ int DpiFromResources(Display* display) {
   if (!found) return 96;
   double dpi = std::atof(found + std::strlen("Xft.dpi:"));
   return dpi >= 48 && dpi <= 480 ? static_cast<int>(dpi + 0.5) : 96;
-}
-
-std::string Utf8FromUtf16(const std::u16string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    uint32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 class X11Host : public Host {
@@ -315,7 +291,7 @@ void X11Host::RaiseHostWindow(uint64_t window) {
 }
 
 void X11Host::SetTitle(::Window xid, const std::u16string& title) {
-  std::string utf8 = Utf8FromUtf16(title);
+  std::string utf8 = utf8::FromUtf16(title);
   // WM_NAME holds Latin-1; the UTF-8 name goes into _NET_WM_NAME.
   std::string latin1;
   for (char16_t c : title) latin1 += c < 0x100 ? static_cast<char>(c) : '?';

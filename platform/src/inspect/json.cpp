@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "system/utf8.h"
+
 namespace rt::inspect {
 namespace {
 
@@ -23,20 +25,8 @@ void AppendEscaped(std::string& out, uint32_t c) {
     char text[8];
     std::snprintf(text, sizeof text, "\\u%04X", static_cast<unsigned>(c));
     out += text;
-  } else if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    utf8::Append(out, c);
   }
 }
 
