@@ -2,8 +2,8 @@
 // sort context's title table, the capability probes under several system
 // profiles, and the exact messages of set-up, grouping and group state.
 //
-// Untested ideas: ShowSortIndicator against the real header (bitmap
-// ownership across calls), FindGroupAtPoint's row scan without group states.
+// Untested ideas: FindGroupAtPoint's row scan without group states. The sort
+// indicator on the real header is in sort_indicator_test.cpp.
 #include <gtest/gtest.h>
 
 #include "GroupListCtrl.h"
