@@ -89,7 +89,9 @@ bool ItemFromFlags(UINT flags, UINT_PTR idOrSubMenu, LPCWSTR text, MenuItem* ite
     item->subMenu = sub;
     item->id = static_cast<UINT>(idOrSubMenu);
   } else {
-    item->id = (flags & MF_SEPARATOR) ? 0 : static_cast<UINT>(idOrSubMenu);
+    // A separator keeps the id it was given too (GetMenuItemID and the
+    // dump report it); lookups by command still pass separators by.
+    item->id = static_cast<UINT>(idOrSubMenu);
   }
   if (flags & MF_SEPARATOR) return true;
   if (flags & MF_OWNERDRAW) {
