@@ -1,6 +1,7 @@
 // CTovrell on the runtime's list-view: header clicks (reflected through a
-// framework parent), the sort arrow in both looks, group hit testing and the
-// context menus' contents.
+// framework parent), the sort arrow in both looks, the groups a rebuild
+// leaves, group state changes, group hit testing and the context menus'
+// contents.
 #include <gtest/gtest.h>
 
 #include <afxcmn.h>
@@ -161,6 +162,41 @@ class ListViewTest : public ::testing::Test {
     return client;
   }
 
+  // Everything the control holds about the group at `index`.
+  struct GroupInfo {
+    int id = -1;
+    std::u16string header, subtitle, task, footer;
+    UINT state = 0, align = 0;
+  };
+  GroupInfo GroupAt(int index) {
+    LVGROUP byIndex{};
+    byIndex.cbSize = sizeof(LVGROUP);
+    byIndex.mask = LVGF_GROUPID;
+    GroupInfo info;
+    if (!m_List.SendMessage(LVM_GETGROUPINFOBYINDEX, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&byIndex)))
+      return info;
+    LVGROUP g{};
+    g.cbSize = sizeof(LVGROUP);
+    g.mask = LVGF_GROUPID | LVGF_HEADER | LVGF_SUBTITLE | LVGF_TASK | LVGF_FOOTER | LVGF_STATE | LVGF_ALIGN;
+    g.stateMask = 0xFF;
+    m_List.SendMessage(LVM_GETGROUPINFO, static_cast<WPARAM>(byIndex.iGroupId), reinterpret_cast<LPARAM>(&g));
+    auto text = [](LPCWSTR p) { return p ? std::u16string(p) : std::u16string(u"(null)"); };
+    info.id = g.iGroupId;
+    info.header = text(g.pszHeader);
+    info.subtitle = text(g.pszSubtitle);
+    info.task = text(g.pszTask);
+    info.footer = text(g.pszFooter);
+    info.state = g.state;
+    info.align = g.uAlign;
+    return info;
+  }
+
+  bool RowShown(int row) {
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    return m_List.SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)) != 0;
+  }
+
   UINT StateImage(int row) {
     return static_cast<UINT>(m_List.SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK)) >>
            12;
@@ -230,6 +266,109 @@ TEST_F(ListViewTest, UnthemedArrowIsAnOwnedBitmapThatMovesWithTheSort) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(HeaderFormat(i) & marked, 0) << i;
 }
 
+TEST_F(ListViewTest, RebuildGroupsLeavesOneGroupPerTextInRowOrder) {
+  struct Case {
+    int column;
+    std::vector<std::u16string> headers;  // by id = position
+    std::vector<int> rowGroups;
+  };
+  const Case cases[] = {
+      {2, {u"Denmark", u"Sweeden"}, {0, 0, 0, 1}},  // the start-up grouping
+      {1, {u"Sjaelland", u"Jutland", u"Fyn", u"Skaane"}, {0, 1, 2, 3}},
+      {2, {u"Denmark", u"Sweeden"}, {0, 0, 0, 1}},  // again: the same ids, one set of groups
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("column " + std::to_string(c.column));
+    ASSERT_TRUE(m_List.RebuildGroups(c.column));
+    EXPECT_NE(m_List.SendMessage(LVM_ISGROUPVIEWENABLED), 0);
+    const int count = static_cast<int>(c.headers.size());
+    ASSERT_EQ(m_List.SendMessage(LVM_GETGROUPCOUNT), count);
+    for (int g = 0; g < count; ++g) {
+      const int rows = static_cast<int>(std::count(c.rowGroups.begin(), c.rowGroups.end(), g));
+      GroupInfo info = GroupAt(g);
+      EXPECT_EQ(info.id, g);
+      EXPECT_EQ(info.header, c.headers[g]);
+      EXPECT_EQ(info.subtitle, u"Subtitle: " + std::u16string(1, static_cast<char16_t>(u'0' + rows)) + u" rows");
+      EXPECT_EQ(info.task, u"Task: Check Group");
+      EXPECT_EQ(info.footer, u"Group Footer");
+      EXPECT_EQ(info.state, static_cast<UINT>(LVGS_COLLAPSIBLE));
+      EXPECT_EQ(info.align, static_cast<UINT>(LVGA_FOOTER_CENTER));  // the footer's alignment came last
+      EXPECT_EQ(m_List.QueryGroupTitle(g).Str(), c.headers[g]);
+    }
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(m_List.QueryItemGroupId(row), c.rowGroups[row]) << row;
+  }
+}
+
+TEST_F(ListViewTest, EmptyCellsShareOneGroupWithAnEmptyTitle) {
+  m_List.SetItemText(1, 1, u"");
+  m_List.SetItemText(3, 1, u"");
+  ASSERT_TRUE(m_List.RebuildGroups(1));
+  EXPECT_EQ(m_List.SendMessage(LVM_GETGROUPCOUNT), 3);
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(m_List.QueryItemGroupId(row), (std::vector<int>{0, 1, 2, 1})[row]);
+  EXPECT_EQ(GroupAt(1).header, u"");
+  EXPECT_EQ(GroupAt(1).subtitle, u"Subtitle: 2 rows");
+  EXPECT_TRUE(m_List.QueryGroupTitle(1).IsEmpty());
+  EXPECT_TRUE(m_List.QueryGroupTitle(9).IsEmpty());  // no such group
+  EXPECT_TRUE(RowShown(1));
+  EXPECT_TRUE(RowShown(3));
+}
+
+TEST_F(ListViewTest, RebuildingAnEmptyListSwitchesGroupingOffAndDropsTheArrow) {
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  m_List.ShowSortIndicator(2, true);
+  ASSERT_NE(HeaderFormat(2) & (HDF_SORTUP | HDF_SORTDOWN), 0);
+  while (m_List.GetItemCount() > 0) m_List.DeleteItem(0);
+  EXPECT_FALSE(m_List.RebuildGroups(2));
+  EXPECT_EQ(m_List.SendMessage(LVM_ISGROUPVIEWENABLED), 0);
+  EXPECT_EQ(m_List.SendMessage(LVM_GETGROUPCOUNT), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(HeaderFormat(i) & (HDF_SORTUP | HDF_SORTDOWN | HDF_BITMAP), 0) << i;
+}
+
+TEST_F(ListViewTest, ChangeGroupStateSendsTheCollapsedFlagAndKeepsCollapsible) {
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  // Sweeden becomes a plain group.
+  LVGROUP plain{};
+  plain.cbSize = sizeof(LVGROUP);
+  plain.mask = LVGF_STATE;
+  plain.stateMask = LVGS_COLLAPSIBLE;
+  ASSERT_EQ(m_List.SendMessage(LVM_SETGROUPINFO, 1, reinterpret_cast<LPARAM>(&plain)), 1);
+  std::vector<LVGROUP> sent;
+  rt::testing::SetMessageHooks(
+      [&](const rt::testing::MessageEvent& e) {
+        if (e.hwnd == m_List.m_hWnd && e.msg == LVM_SETGROUPINFO)
+          sent.push_back(*reinterpret_cast<const LVGROUP*>(e.lParam));
+      },
+      nullptr);
+  struct Case {
+    int group;
+    UINT request;
+    UINT sentState;  // stateMask is LVGS_COLLAPSED each time
+    UINT stateAfter;
+    std::vector<int> shownRows;
+  };
+  const Case cases[] = {
+      {0, LVGS_COLLAPSED, LVGS_COLLAPSED | LVGS_COLLAPSIBLE, LVGS_COLLAPSED | LVGS_COLLAPSIBLE, {3}},
+      {1, LVGS_COLLAPSED, LVGS_COLLAPSED, LVGS_COLLAPSED, {}},
+      {0, LVGS_NORMAL, LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE, {0, 1, 2}},
+      {1, LVGS_NORMAL, LVGS_NORMAL, LVGS_NORMAL, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " request " + std::to_string(c.request));
+    sent.clear();
+    EXPECT_TRUE(m_List.ChangeGroupState(c.group, c.request));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mask, static_cast<UINT>(LVGF_STATE));
+    EXPECT_EQ(sent[0].state, c.sentState);
+    EXPECT_EQ(sent[0].stateMask, static_cast<UINT>(LVGS_COLLAPSED));
+    EXPECT_EQ(GroupAt(c.group).state, c.stateAfter);
+    std::vector<int> shown;
+    for (int row = 0; row < 4; ++row)
+      if (RowShown(row)) shown.push_back(row);
+    EXPECT_EQ(shown, c.shownRows);
+  }
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+}
+
 TEST_F(ListViewTest, FindGroupAtPointNamesAGroupOnlyOnItsHeader) {
   ASSERT_TRUE(m_List.RebuildGroups(2));
   rt::testing::PumpUntilIdle();
@@ -241,7 +380,12 @@ TEST_F(ListViewTest, FindGroupAtPointNamesAGroupOnlyOnItsHeader) {
   EXPECT_EQ(m_List.FindGroupAtPoint(POINT{row.left + 30, (row.top + row.bottom) / 2}), -1);
   RECT client{};
   m_List.GetClientRect(&client);
-  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, client.bottom - 3}), -1);
+  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, client.bottom - 3}), -1);  // empty space below the groups
+  RECT group{};
+  group.top = LVGGR_GROUP;
+  m_List.SendMessage(LVM_GETGROUPRECT, 0, reinterpret_cast<LPARAM>(&group));
+  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{(client.left + client.right) / 2, group.bottom - 3}), -1);  // footer
+  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, group.bottom + 3}), -1);  // between the groups
 
   m_List.SendMessage(LVM_ENABLEGROUPVIEW, FALSE);
   EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(0)), -1);
@@ -253,9 +397,12 @@ TEST_F(ListViewTest, WithoutGroupStatesTheGapAboveAGroupsFirstRowNamesTheGroup) 
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(0)), 0);
   EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(1)), 1);
-  RECT last{};
-  last.left = LVIR_BOUNDS;
+  RECT last{}, endOfFirst{};
+  last.left = endOfFirst.left = LVIR_BOUNDS;
   m_List.SendMessage(LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&last));
+  m_List.SendMessage(LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&endOfFirst));
+  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, endOfFirst.bottom + 1}), 1);  // under one group, above the next
+  EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, (endOfFirst.top + endOfFirst.bottom) / 2}), -1);  // over a row
   EXPECT_EQ(m_List.FindGroupAtPoint(POINT{20, last.bottom + 2}), -1);  // below the last row
   RECT client{};
   m_List.GetClientRect(&client);

@@ -2,8 +2,9 @@
 // sort context's title table, the capability probes under several system
 // profiles, and the exact messages of set-up, grouping and group state.
 //
-// Untested ideas: FindGroupAtPoint's row scan without group states. The sort
-// indicator on the real header is in sort_indicator_test.cpp.
+// The sort indicator on the real header is in sort_indicator_test.cpp;
+// FindGroupAtPoint's row scan without group states, on the runtime's
+// list-view, in grouplist_listview_test.cpp.
 #include <gtest/gtest.h>
 
 #include "GroupListCtrl.h"

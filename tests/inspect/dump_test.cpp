@@ -1,8 +1,9 @@
 // The state dump: its document for real windows, extensions and the menu
-// member, and the file that OnIdle keeps up to date.
+// member, the list-view's groups, and the file that OnIdle keeps up to date.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,90 @@ TEST_F(DumpTest, ExtensionsAndMenuDescriberAddTheirMembers) {
   json = rt::inspect::DumpJson();
   EXPECT_NE(ObjectOf(json, child_).find("\"extra\": {\"n\": 2}"), std::string::npos) << json;
   EXPECT_EQ(ObjectOf(json, child_).find("\"n\": 1"), std::string::npos) << json;
+}
+
+std::string RectText(RECT r) {
+  return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+         std::to_string(r.bottom) + "]";
+}
+
+TEST_F(DumpTest, ListViewGroupsAppearInDisplayOrderWithTheirRows) {
+  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 180, 140, top_,
+                              reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = 120;
+  SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+  for (int i = 0; i < 3; ++i) {
+    std::u16string text = u"row" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = i;
+    item.pszText = text.data();
+    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  SendMessageW(list, LVM_ENABLEGROUPVIEW, TRUE, 0);
+  // Group 3 goes in first, group 1 in front of it: group 1 is shown first.
+  std::u16string later = u"Later", earlier = u"Earlier", subtitle = u"Sub", task = u"Task", footer = u"Foot";
+  LVGROUP g{};
+  g.cbSize = sizeof(LVGROUP);
+  g.mask = LVGF_HEADER | LVGF_GROUPID | LVGF_STATE;
+  g.pszHeader = later.data();
+  g.iGroupId = 3;
+  g.state = LVGS_COLLAPSIBLE | LVGS_COLLAPSED;
+  SendMessageW(list, LVM_INSERTGROUP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&g));
+  g.mask = LVGF_HEADER | LVGF_GROUPID | LVGF_FOOTER | LVGF_SUBTITLE | LVGF_TASK;
+  g.pszHeader = earlier.data();
+  g.pszSubtitle = subtitle.data();
+  g.pszTask = task.data();
+  g.pszFooter = footer.data();
+  g.iGroupId = 1;
+  SendMessageW(list, LVM_INSERTGROUP, 0, reinterpret_cast<LPARAM>(&g));
+  const int groupOf[] = {3, 1, 3};
+  for (int i = 0; i < 3; ++i) {
+    LVITEMW item{};
+    item.mask = LVIF_GROUPID;
+    item.iItem = i;
+    item.iGroupId = groupOf[i];
+    SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  rt::testing::PumpUntilIdle();
+
+  auto screenRect = [&](int id) {
+    RECT r{};
+    r.top = LVGGR_HEADER;
+    EXPECT_TRUE(SendMessageW(list, LVM_GETGROUPRECT, id, reinterpret_cast<LPARAM>(&r)));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return RectText(r);
+  };
+  RECT row1{};
+  row1.left = LVIR_BOUNDS;
+  ASSERT_TRUE(SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row1)));
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&row1), 2);
+
+  std::string object = ObjectOf(rt::inspect::DumpJson(), list);
+  ASSERT_FALSE(object.empty());
+  const std::string groups =
+      "\"groups\":[{\"id\":1,\"header\":\"Earlier\",\"subtitle\":\"Sub\",\"task\":\"Task\",\"footer\":\"Foot\","
+      "\"state\":0,\"headerRect\":" + screenRect(1) + ",\"rows\":[1]},"
+      "{\"id\":3,\"header\":\"Later\",\"subtitle\":\"\",\"task\":\"\",\"footer\":\"\","
+      "\"state\":9,\"headerRect\":" + screenRect(3) + ",\"rows\":[0,2]}]";
+  EXPECT_NE(object.find(groups), std::string::npos) << object;
+  EXPECT_NE(object.find("\"groupView\":true"), std::string::npos) << object;
+  // Rows of the collapsed group have no rectangle; the shown row has its own.
+  EXPECT_NE(object.find("\"index\":0,\"texts\":[\"row0\"],\"param\":0,\"group\":3,\"checked\":false,"
+                        "\"selected\":false,\"rect\":null"),
+            std::string::npos)
+      << object;
+  EXPECT_NE(object.find("\"group\":1,\"checked\":false,\"selected\":false,\"rect\":" + RectText(row1)),
+            std::string::npos)
+      << object;
+  EXPECT_NE(object.find("\"index\":2,\"texts\":[\"row2\"],\"param\":0,\"group\":3,\"checked\":false,"
+                        "\"selected\":false,\"rect\":null"),
+            std::string::npos)
+      << object;
+  DestroyWindow(list);
 }
 
 TEST_F(DumpTest, OnIdleRewritesTheFileOnlyAfterAChange) {

@@ -1,6 +1,11 @@
 // Group view: rows shown under their group's header band, hit tests on the
 // band, the collapse button, the task link (LVN_LINKCLICK) and a header
-// click selecting the group's rows.
+// click selecting the group's rows; the group messages' answers, group
+// rectangles, keys and scrolling over the group layout, footer alignment,
+// and that changes made with redraw off wait for one layout.
+//
+// Untested ideas: LVGS_NOHEADER and LVGS_HIDDEN bands, header alignment
+// other than left, a task link wider than the band.
 #include "listview_fixture.h"
 
 namespace listview_test {
@@ -58,6 +63,36 @@ class ListViewGroups : public ListViewTest {
     RECT r{};
     r.left = LVIR_BOUNDS;
     return Send(LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r)) != 0;
+  }
+  // LVM_GETGROUPRECT with `code` in `top`; an all -7 rectangle when it fails.
+  RECT GroupRect(int id, int code) {
+    RECT r{};
+    r.top = code;
+    if (!Send(LVM_GETGROUPRECT, id, reinterpret_cast<LPARAM>(&r))) return RECT{-7, -7, -7, -7};
+    return r;
+  }
+  LRESULT SetGroup(int id, LVGROUP change) {
+    change.cbSize = sizeof(LVGROUP);
+    return Send(LVM_SETGROUPINFO, id, reinterpret_cast<LPARAM>(&change));
+  }
+  void SetGroupState(int id, UINT state, UINT mask) {
+    LVGROUP g{};
+    g.mask = LVGF_STATE;
+    g.state = state;
+    g.stateMask = mask;
+    ASSERT_EQ(SetGroup(id, g), id);
+  }
+  void SetFooter(int id, std::u16string text, UINT align) {
+    LVGROUP g{};
+    g.mask = LVGF_FOOTER | LVGF_ALIGN;
+    g.pszFooter = text.data();
+    g.cchFooter = static_cast<int>(text.size());
+    g.uAlign = align;
+    ASSERT_EQ(SetGroup(id, g), id);
+  }
+  void Press(UINT vk) {
+    rt::testing::KeyPress(vk);
+    rt::testing::PumpUntilIdle();
   }
 };
 
@@ -128,6 +163,356 @@ TEST_F(ListViewGroups, RowsWithoutAGroupAreHiddenButCounted) {
   item.iItem = 2;
   Send(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
   EXPECT_EQ(item.iGroupId, 1);
+}
+
+TEST_F(ListViewGroups, GroupViewSwitchAnswersOneZeroOrMinusOne) {
+  EXPECT_EQ(Send(LVM_ENABLEGROUPVIEW, TRUE), 0);  // already on
+  EXPECT_EQ(Send(LVM_ENABLEGROUPVIEW, FALSE), 1);
+  EXPECT_EQ(Send(LVM_ISGROUPVIEWENABLED), 0);
+  EXPECT_EQ(Send(LVM_ENABLEGROUPVIEW, FALSE), 0);
+  EXPECT_TRUE(Shown(2));  // without group view every row is shown
+  EXPECT_EQ(Send(LVM_ENABLEGROUPVIEW, TRUE), 1);
+  EXPECT_NE(Send(LVM_ISGROUPVIEWENABLED), 0);
+  // An owner-data list has no group view.
+  HWND ownerData = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | LVS_REPORT | LVS_OWNERDATA, 0, 0, 100, 100,
+                                   parent_, nullptr, nullptr, nullptr);
+  ASSERT_NE(ownerData, nullptr);
+  EXPECT_EQ(SendMessageW(ownerData, LVM_ENABLEGROUPVIEW, TRUE, 0), -1);
+  EXPECT_EQ(SendMessageW(ownerData, LVM_ISGROUPVIEWENABLED, 0, 0), 0);
+  DestroyWindow(ownerData);
+}
+
+TEST_F(ListViewGroups, GroupInfoReportsOnlyWhatTheMaskAndStateMaskName) {
+  // Denmark becomes collapsed and stays collapsible: only the named flag changes.
+  SetGroupState(0, LVGS_COLLAPSED, LVGS_COLLAPSED);
+  struct Case {
+    UINT mask;
+    UINT stateMask;
+    UINT expectedState;  // the caller's 0xEE stays where LVGF_STATE is not asked for
+  };
+  const Case cases[] = {
+      {LVGF_STATE, LVGS_COLLAPSED, LVGS_COLLAPSED},
+      {LVGF_STATE, LVGS_COLLAPSIBLE, LVGS_COLLAPSIBLE},
+      {LVGF_STATE, LVGS_COLLAPSED | LVGS_COLLAPSIBLE | LVGS_HIDDEN, LVGS_COLLAPSED | LVGS_COLLAPSIBLE},
+      {LVGF_STATE, 0, 0},
+      {LVGF_GROUPID, LVGS_COLLAPSED, 0xEE},
+  };
+  for (const Case& c : cases) {
+    LVGROUP q{};
+    q.cbSize = sizeof(LVGROUP);
+    q.mask = c.mask;
+    q.stateMask = c.stateMask;
+    q.state = 0xEE;
+    EXPECT_EQ(Send(LVM_GETGROUPINFO, 0, reinterpret_cast<LPARAM>(&q)), 0) << c.mask << "/" << c.stateMask;
+    EXPECT_EQ(q.state, c.expectedState) << c.mask << "/" << c.stateMask;
+  }
+  SetGroupState(0, 0, LVGS_COLLAPSIBLE);
+  EXPECT_EQ(Send(LVM_GETGROUPSTATE, 0, 0xFF), LVGS_COLLAPSED);
+
+  // Without a buffer the header is a pointer to the control's own text.
+  LVGROUP header{};
+  header.cbSize = sizeof(LVGROUP);
+  header.mask = LVGF_HEADER | LVGF_GROUPID;
+  header.iGroupId = 77;
+  EXPECT_EQ(Send(LVM_GETGROUPINFO, 1, reinterpret_cast<LPARAM>(&header)), 1);
+  ASSERT_NE(header.pszHeader, nullptr);
+  EXPECT_EQ(std::u16string(header.pszHeader), u"Sweden");
+  EXPECT_EQ(header.iGroupId, 1);
+  LVGROUP again = header;
+  again.pszHeader = nullptr;
+  Send(LVM_GETGROUPINFO, 1, reinterpret_cast<LPARAM>(&again));
+  EXPECT_EQ(again.pszHeader, header.pszHeader);
+
+  // Failures: an unknown id or a short structure answer -1 and fill nothing.
+  LVGROUP unknown{};
+  unknown.cbSize = sizeof(LVGROUP);
+  unknown.mask = LVGF_HEADER | LVGF_STATE;
+  unknown.stateMask = 0xFF;
+  EXPECT_EQ(Send(LVM_GETGROUPINFO, 5, reinterpret_cast<LPARAM>(&unknown)), -1);
+  EXPECT_EQ(unknown.pszHeader, nullptr);
+  EXPECT_EQ(Send(LVM_SETGROUPINFO, 5, reinterpret_cast<LPARAM>(&unknown)), -1);
+  LVGROUP tiny = unknown;
+  tiny.cbSize = LVGROUP_V5_SIZE - 4;
+  EXPECT_EQ(Send(LVM_GETGROUPINFO, 0, reinterpret_cast<LPARAM>(&tiny)), -1);
+
+  // Renaming a group to an id in use fails as a whole.
+  std::u16string renamed = u"Renamed";
+  LVGROUP clash{};
+  clash.mask = LVGF_HEADER | LVGF_GROUPID;
+  clash.pszHeader = renamed.data();
+  clash.iGroupId = 1;
+  EXPECT_EQ(SetGroup(0, clash), -1);
+  Send(LVM_GETGROUPINFO, 0, reinterpret_cast<LPARAM>(&header));
+  EXPECT_EQ(std::u16string(header.pszHeader), u"Denmark");
+
+  // Positions: a group inserted at index 0 comes first, and is shown first
+  // once it has a row.
+  std::u16string norway = u"Norway";
+  LVGROUP inserted{};
+  inserted.cbSize = sizeof(LVGROUP);
+  inserted.mask = LVGF_HEADER | LVGF_GROUPID;
+  inserted.pszHeader = norway.data();
+  inserted.iGroupId = 7;
+  EXPECT_EQ(Send(LVM_INSERTGROUP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&inserted)), 2);  // at the end
+  inserted.iGroupId = 9;
+  EXPECT_EQ(Send(LVM_INSERTGROUP, 0, reinterpret_cast<LPARAM>(&inserted)), 0);
+  EXPECT_EQ(Send(LVM_GETGROUPCOUNT), 4);
+  std::vector<int> ids;
+  for (int index = 0; index < 5; ++index) {
+    LVGROUP byIndex{};
+    byIndex.cbSize = sizeof(LVGROUP);
+    byIndex.mask = LVGF_GROUPID;
+    if (Send(LVM_GETGROUPINFOBYINDEX, index, reinterpret_cast<LPARAM>(&byIndex))) ids.push_back(byIndex.iGroupId);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{9, 0, 1, 7}));
+  EXPECT_EQ(GroupRect(9, LVGGR_HEADER).top, -7);  // no rows: not shown
+  JoinGroup(2, 9);
+  EXPECT_LT(GroupRect(9, LVGGR_HEADER).top, GroupRect(0, LVGGR_HEADER).top);
+  EXPECT_EQ(GroupRect(1, LVGGR_HEADER).top, -7);  // Sweden lost its only row
+}
+
+TEST_F(ListViewGroups, GroupRectanglesOfEachKind) {
+  SetFooter(0, u"Group Footer", LVGA_FOOTER_CENTER);
+  RECT client{};
+  GetClientRect(list_, &client);
+  RECT header = GroupRect(0, LVGGR_HEADER), group = GroupRect(0, LVGGR_GROUP), label = GroupRect(0, LVGGR_LABEL);
+  EXPECT_EQ(header.left, client.left);
+  EXPECT_EQ(header.right, client.right);
+  EXPECT_EQ(header.bottom, ItemRect(0).top);
+  EXPECT_EQ(group.top, header.top);
+  EXPECT_EQ(group.left, client.left);
+  EXPECT_EQ(group.right, client.right);
+  EXPECT_GT(group.bottom, ItemRect(3).bottom + 5);  // the footer band follows the last row
+  // The label is the header text's box inside the band.
+  std::u16string title = u"Denmark";
+  EXPECT_EQ(label.right - label.left, Send(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(title.c_str())));
+  EXPECT_GT(label.left, header.left);
+  EXPECT_GE(label.top, header.top);
+  EXPECT_LE(label.bottom, header.bottom);
+  EXPECT_EQ(GroupRect(1, LVGGR_GROUP).bottom, ItemRect(2).bottom);  // no footer
+
+  // Collapsed: the group is its header band.
+  SetGroupState(0, LVGS_COLLAPSED, LVGS_COLLAPSED);
+  header = GroupRect(0, LVGGR_HEADER);
+  group = GroupRect(0, LVGGR_GROUP);
+  EXPECT_EQ(group.top, header.top);
+  EXPECT_EQ(group.bottom, header.bottom);
+  EXPECT_EQ(GroupRect(1, LVGGR_HEADER).top, header.bottom + 10);  // next group after the spacing
+
+  EXPECT_EQ(GroupRect(0, LVGGR_SUBSETLINK).top, -7);  // no subset links
+  EXPECT_EQ(GroupRect(3, LVGGR_HEADER).top, -7);      // no such group
+  EXPECT_FALSE(Send(LVM_GETGROUPRECT, 0, 0));
+  Send(LVM_ENABLEGROUPVIEW, FALSE);
+  EXPECT_EQ(GroupRect(0, LVGGR_HEADER).top, -7);
+}
+
+TEST_F(ListViewGroups, HitTestAndNeighboursFollowTheGroupLayout) {
+  SetFooter(0, u"Group Footer", LVGA_FOOTER_CENTER);
+  RECT denmark = GroupRect(0, LVGGR_GROUP), header = GroupRect(0, LVGGR_HEADER), sweden = GroupRect(1, LVGGR_HEADER);
+  RECT client{};
+  GetClientRect(list_, &client);
+  struct Case {
+    const char* where;
+    POINT pt;
+    int row;
+    UINT flags;  // all of these set
+    int group;
+  };
+  const Case cases[] = {
+      {"header text", {20, header.top + 8}, -1, LVHT_EX_GROUP_HEADER, 0},
+      {"collapse button", {header.right - 18, header.top + 11}, -1, LVHT_EX_GROUP_HEADER | LVHT_EX_GROUP_COLLAPSE, 0},
+      {"footer", {client.right / 2, denmark.bottom - 3}, -1, LVHT_EX_GROUP_FOOTER, 0},
+      {"between the groups", {20, denmark.bottom + 4}, -1, LVHT_NOWHERE, -1},
+      {"second group's row", {20, (ItemRect(2).top + ItemRect(2).bottom) / 2}, 2, LVHT_ONITEMLABEL, 1},
+      {"below the last group", {20, client.bottom - 2}, -1, LVHT_NOWHERE, -1},
+  };
+  ASSERT_LT(sweden.top - denmark.bottom, 12);
+  for (const Case& c : cases) {
+    LVHITTESTINFO info{};
+    info.pt = c.pt;
+    EXPECT_EQ(Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), c.row) << c.where;
+    EXPECT_EQ(info.flags & c.flags, c.flags) << c.where << " flags 0x" << std::hex << info.flags;
+    EXPECT_EQ(info.iGroup, c.group) << c.where;
+  }
+  // Neighbours in display order; the rows of a collapsed group are skipped.
+  EXPECT_EQ(Send(LVM_GETNEXTITEM, 0, LVNI_ABOVE), -1);
+  EXPECT_EQ(Send(LVM_GETNEXTITEM, 2, LVNI_ABOVE), 3);
+  EXPECT_EQ(Send(LVM_GETNEXTITEM, 2, LVNI_BELOW), -1);
+  SetGroupState(0, LVGS_COLLAPSED, LVGS_COLLAPSED);
+  EXPECT_EQ(Send(LVM_GETNEXTITEM, 2, LVNI_ABOVE), -1);
+  EXPECT_EQ(Send(LVM_GETNEXTITEM, 1, LVNI_BELOW), -1);  // a hidden row has no neighbours
+  LVHITTESTINFO info{};
+  info.pt = POINT{20, (header.top + header.bottom) / 2 + 30};
+  EXPECT_NE(Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), 0);  // row 0 no longer lies there
+}
+
+TEST_F(ListViewGroups, KeysWalkTheShownRowsInDisplayOrder) {
+  ClickWith(0, RowPoint(0));
+  const struct {
+    UINT vk;
+    int focused;
+  } steps[] = {{VK_DOWN, 1}, {VK_DOWN, 3}, {VK_DOWN, 2}, {VK_DOWN, 2}, {VK_UP, 3},
+               {VK_HOME, 0}, {VK_END, 2},  {VK_UP, 3},   {VK_NEXT, 2}, {VK_PRIOR, 0}};
+  for (const auto& step : steps) {
+    Press(step.vk);
+    EXPECT_EQ(Focused(), step.focused) << "key " << step.vk;
+    EXPECT_EQ(Selected(), std::vector<int>({step.focused})) << "key " << step.vk;
+  }
+  // Collapsed rows are not reached; from a hidden focused row the arrows
+  // start at the first shown row.
+  SetGroupState(0, LVGS_COLLAPSED, LVGS_COLLAPSED);
+  Press(VK_DOWN);
+  EXPECT_EQ(Focused(), 2);
+  Press(VK_HOME);
+  EXPECT_EQ(Focused(), 2);
+  Press(VK_UP);
+  EXPECT_EQ(Focused(), 2);
+}
+
+TEST_F(ListViewGroups, FooterTextFollowsItsAlignment) {
+  RECT client{};
+  GetClientRect(list_, &client);
+  std::u16string footer = u"Group Footer";
+  const int width = static_cast<int>(Send(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(footer.c_str())));
+  const struct {
+    UINT align;
+    int left;  // where the text box starts
+  } cases[] = {{LVGA_FOOTER_LEFT, 10},
+               {LVGA_FOOTER_CENTER, (client.right - width) / 2},
+               {LVGA_FOOTER_RIGHT, client.right - 10 - width}};
+  for (const auto& c : cases) {
+    SetFooter(0, footer, c.align);
+    rt::testing::PumpUntilIdle();
+    RECT band = GroupRect(0, LVGGR_GROUP);
+    band.top = ItemRect(3).bottom;
+    int inkLeft = client.right, inkRight = -1;
+    for (int y = band.top; y < band.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) {
+        POINT p = ScreenOf(list_, POINT{x, y});
+        if (rt::testing::ScreenPixel(p.x, p.y) == GetSysColor(COLOR_WINDOW)) continue;
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+    EXPECT_NEAR(inkLeft, c.left, 3) << "align " << c.align;
+    EXPECT_NEAR(inkRight + 1, c.left + width, 3) << "align " << c.align;
+  }
+}
+
+TEST_F(ListViewGroups, ChangesWithRedrawOffWaitForOneLayout) {
+  HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+  int layouts = 0, paints = 0;
+  rt::testing::SetMessageHooks(
+      [&](const rt::testing::MessageEvent& e) {
+        if (e.hwnd == header && e.msg == HDM_LAYOUT) ++layouts;
+        if (e.hwnd == list_ && e.msg == WM_PAINT) ++paints;
+      },
+      nullptr);
+  Send(WM_SETREDRAW, FALSE);
+  Send(LVM_REMOVEALLGROUPS);
+  AddGroup(0, u"Sweden");
+  AddGroup(1, u"Denmark");
+  SetFooter(1, u"Group Footer", LVGA_FOOTER_CENTER);
+  for (int i = 0; i < 4; ++i) JoinGroup(i, i == 2 ? 0 : 1);
+  SetGroupState(1, LVGS_COLLAPSED, LVGS_COLLAPSED);
+  InvalidateRect(list_, nullptr, TRUE);  // a paint while redraw is off draws and lays out nothing
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(layouts, 0);
+  Send(WM_SETREDRAW, TRUE);
+  const int once = layouts;
+  EXPECT_GT(once, 0);
+  paints = 0;
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(layouts, once);  // the paint used the layout made when redraw came back
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+  EXPECT_LT(GroupRect(0, LVGGR_HEADER).top, GroupRect(1, LVGGR_HEADER).top);
+  EXPECT_FALSE(Shown(0));
+}
+
+// A taller layout: 60 rows in three groups of every third row, so display
+// order and item order differ.
+class ListViewGroupPages : public ListViewTest {
+ protected:
+  void SetUp() override {
+    ListViewTest::SetUp();
+    CreateList();
+    AddColumn(u"City", 100);
+    AddRows(60);
+    Send(LVM_ENABLEGROUPVIEW, TRUE);
+    for (int id = 0; id < 3; ++id) {
+      std::u16string title = u"group " + std::u16string(1, static_cast<char16_t>(u'0' + id));
+      std::u16string footer = u"footer";
+      LVGROUP g{};
+      g.cbSize = sizeof(LVGROUP);
+      g.mask = LVGF_HEADER | LVGF_GROUPID | LVGF_FOOTER | LVGF_ALIGN;
+      g.pszHeader = title.data();
+      g.pszFooter = footer.data();
+      g.uAlign = LVGA_HEADER_LEFT | LVGA_FOOTER_LEFT;
+      g.iGroupId = id;
+      ASSERT_EQ(Send(LVM_INSERTGROUP, id, reinterpret_cast<LPARAM>(&g)), id);
+    }
+    for (int i = 0; i < 60; ++i) {
+      LVITEMW item{};
+      item.mask = LVIF_GROUPID;
+      item.iItem = i;
+      item.iGroupId = i % 3;
+      Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      order_.push_back((i % 20) * 3 + i / 20);  // the i-th row shown
+    }
+    rt::testing::PumpUntilIdle();
+  }
+  RECT Group(int id, int code) {
+    RECT r{};
+    r.top = code;
+    Send(LVM_GETGROUPRECT, id, reinterpret_cast<LPARAM>(&r));
+    return r;
+  }
+  int ShownAt(int position) { return order_[static_cast<size_t>(position)]; }
+  std::vector<int> order_;
+};
+
+TEST_F(ListViewGroupPages, PageKeysMoveAPageOfShownRowsAndKeepTheFocusInView) {
+  const int page = static_cast<int>(Send(LVM_GETCOUNTPERPAGE)) - 1;
+  ASSERT_GT(page, 2);
+  ASSERT_LT(2 * page, 40);
+  ClickWith(0, RowPoint(0));
+  RECT client{};
+  GetClientRect(list_, &client);
+  RECT firstHeader = Group(0, LVGGR_HEADER);
+  auto expectInView = [&](int row) {
+    RECT r = ItemRect(row);
+    EXPECT_GE(r.top, firstHeader.top) << "row " << row;
+    EXPECT_LE(r.bottom, client.bottom) << "row " << row;
+  };
+  const struct {
+    UINT vk;
+    int position;
+  } steps[] = {{VK_NEXT, page}, {VK_NEXT, 2 * page}, {VK_END, 59}, {VK_PRIOR, 59 - page}, {VK_HOME, 0}};
+  for (const auto& step : steps) {
+    rt::testing::KeyPress(step.vk);
+    rt::testing::PumpUntilIdle();
+    EXPECT_EQ(Focused(), ShownAt(step.position)) << "key " << step.vk;
+    expectInView(Focused());
+  }
+}
+
+TEST_F(ListViewGroupPages, ScrollBarCoversEveryBandAndRow) {
+  RECT client{};
+  GetClientRect(list_, &client);
+  RECT first = Group(0, LVGGR_HEADER), last = Group(2, LVGGR_GROUP);
+  const int content = last.bottom - first.top;  // headers, rows, footers and the spacing between groups
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(list_, SB_VERT, &si));
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_EQ(si.nMax + 1, content);
+  EXPECT_EQ(static_cast<int>(si.nPage), client.bottom - first.top);
+  Send(WM_VSCROLL, SB_BOTTOM);
+  EXPECT_EQ(Group(2, LVGGR_GROUP).bottom, client.bottom);  // the last footer ends at the bottom edge
+  EXPECT_EQ(GetScrollPos(list_, SB_VERT), content - (client.bottom - first.top));
+  Send(WM_VSCROLL, SB_TOP);
+  EXPECT_EQ(Group(0, LVGGR_HEADER).top, first.top);
 }
 
 }  // namespace

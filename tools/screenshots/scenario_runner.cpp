@@ -45,7 +45,7 @@ RECT Stage::GroupHeaderRect(const char* header) const {
   JsonValue dump = Dump();
   if (const JsonValue* list = ListViewOf(dump))
     for (const JsonValue& g : (*list)["groups"].items)
-      if (g["header"].text == header) return g["rect"].AsRect();
+      if (g["header"].text == header) return g["headerRect"].AsRect();
   return RECT{};
 }
 

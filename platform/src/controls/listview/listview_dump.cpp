@@ -1,5 +1,8 @@
 #include "listview_dump.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "inspect/inspect.h"
 #include "listview_groups.h"
 #include "listview_items.h"
@@ -59,7 +62,19 @@ std::string DumpRows(ListViewState& s) {
   return out + "]";
 }
 
+// Groups in display order (group position), each with its header rectangle
+// (null while it is not shown) and its rows in item order, which is the
+// order they are shown in.
 std::string DumpGroups(ListViewState& s) {
+  std::unordered_map<int, size_t> positionOf;
+  for (size_t i = 0; i < s.groups.size(); ++i) positionOf.emplace(s.groups[i].id, i);
+  std::vector<std::string> rows(s.groups.size());
+  for (int i = 0; i < ItemCount(s); ++i) {
+    auto found = positionOf.find(s.rows[i].groupId);
+    if (found == positionOf.end()) continue;
+    std::string& list = rows[found->second];
+    list += (list.empty() ? "" : ",") + std::to_string(i);
+  }
   std::string out = "[";
   for (size_t i = 0; i < s.groups.size(); ++i) {
     const Group& g = s.groups[i];
@@ -69,8 +84,8 @@ std::string DumpGroups(ListViewState& s) {
     if (i) out += ",";
     out += "{\"id\":" + std::to_string(g.id) + ",\"header\":" + JsonString(g.header) +
            ",\"subtitle\":" + JsonString(g.subtitle) + ",\"task\":" + JsonString(g.task) +
-           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + JsonHex(g.state) +
-           ",\"rect\":" + rect + "}";
+           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + std::to_string(g.state) +
+           ",\"headerRect\":" + rect + ",\"rows\":[" + rows[i] + "]}";
   }
   return out + "]";
 }

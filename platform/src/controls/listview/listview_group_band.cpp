@@ -86,14 +86,12 @@ void PlaceGroupBands(ListViewState& s) {
   HDC dc = GetDC(s.hwnd);
   HGDIOBJ old = dc ? SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT)) : nullptr;
   int width = s.layout.client.right - s.layout.client.left;
-  for (DisplayLine& d : s.layout.lines) {
-    if (d.kind == DisplayLine::Kind::Row) continue;
-    const Group* g = FindGroup(s, d.groupId);
-    if (!g) continue;
-    if (d.kind == DisplayLine::Kind::GroupHeader)
-      PlaceHeader(s, *g, d, dc, width);
-    else
-      PlaceFooter(s, *g, d, dc, width);
+  Layout& l = s.layout;
+  for (size_t position = 0; position < l.groupSpans.size() && position < s.groups.size(); ++position) {
+    const GroupSpan& span = l.groupSpans[position];
+    const Group& g = s.groups[position];
+    if (span.headerLine >= 0) PlaceHeader(s, g, l.lines[span.headerLine], dc, width);
+    if (span.footerLine >= 0) PlaceFooter(s, g, l.lines[span.footerLine], dc, width);
   }
   if (dc) {
     SelectObject(dc, old);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "listview_group_band.h"
 #include "listview_layout.h"
+#include "listview_sort.h"
 #include "listview_text.h"
 
 namespace rt::listview {
@@ -103,12 +105,12 @@ LRESULT GetGroupInfoByIndex(ListViewState& s, int index, LVGROUP* group) {
 LRESULT SetGroupInfo(ListViewState& s, int id, const LVGROUP* group) {
   int position = GroupPosition(s, id);
   if (!SizeAccepted(group) || position < 0) return -1;
+  // A new id that another group already has fails the whole change.
+  bool newId = (group->mask & LVGF_GROUPID) && group->iGroupId != id;
+  if (newId && GroupPosition(s, group->iGroupId) >= 0) return -1;
   Group& g = s.groups[position];
   ApplyMembers(g, group);
-  if ((group->mask & LVGF_GROUPID) && group->iGroupId != id) {
-    if (GroupPosition(s, group->iGroupId) >= 0) return -1;
-    g.id = group->iGroupId;
-  }
+  if (newId) g.id = group->iGroupId;
   if (s.groupView) InvalidateLayout(s);
   return g.id;
 }
@@ -121,32 +123,53 @@ LRESULT GetGroupState(ListViewState& s, int id, UINT mask) {
 }
 
 LRESULT GetGroupRect(ListViewState& s, int id, RECT* rect) {
-  if (!rect || GroupPosition(s, id) < 0 || !s.groupView) return FALSE;
+  int position = GroupPosition(s, id);
+  if (!rect || position < 0 || !s.groupView) return FALSE;
   EnsureLayout(s);
-  int first = -1, last = -1, headerLine = -1;
-  const auto& lines = s.layout.lines;
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    if (lines[i].groupId != id) continue;
-    if (first < 0) first = i;
-    last = i;
-    if (lines[i].kind == DisplayLine::Kind::GroupHeader) headerLine = i;
+  const Layout& l = s.layout;
+  if (position >= static_cast<int>(l.groupSpans.size())) return FALSE;
+  const GroupSpan& span = l.groupSpans[position];
+  if (span.firstLine < 0) return FALSE;  // hidden, or no rows to show
+  // The header band, or the group's first line when it is shown without one.
+  int headerLine = span.headerLine >= 0 ? span.headerLine : span.firstLine;
+  const DisplayLine& header = l.lines[headerLine];
+  switch (rect->top) {
+    case LVGGR_GROUP: {
+      const DisplayLine& first = l.lines[span.firstLine];
+      const DisplayLine& last = l.lines[span.lastLine];
+      *rect = RECT{l.client.left, ContentToClientY(s, first.top), l.client.right,
+                   ContentToClientY(s, last.top + last.height)};
+      return TRUE;
+    }
+    case LVGGR_HEADER:
+      *rect = RECT{l.client.left, ContentToClientY(s, header.top), l.client.right,
+                   ContentToClientY(s, header.top + header.height)};
+      return TRUE;
+    case LVGGR_LABEL:
+      if (span.headerLine < 0) return FALSE;
+      *rect = BandPartRect(s, header, header.label);
+      return TRUE;
+    default:  // LVGGR_SUBSETLINK: groups have no subset links here
+      return FALSE;
   }
-  if (first < 0) return FALSE;
-  int code = rect->top;
-  const DisplayLine& top = lines[code == LVGGR_GROUP ? first : (headerLine >= 0 ? headerLine : first)];
-  const DisplayLine& bottom = lines[code == LVGGR_GROUP ? last : (headerLine >= 0 ? headerLine : first)];
-  RECT r{s.layout.client.left, ContentToClientY(s, top.top), s.layout.client.right,
-         ContentToClientY(s, bottom.top + bottom.height)};
-  if (code == LVGGR_LABEL || code == LVGGR_SUBSETLINK) r.left += 10;
-  *rect = r;
-  return TRUE;
 }
 
 LRESULT SortGroups(ListViewState& s, PFNLVGROUPCOMPARE compare, void* context) {
   if (!compare) return 0;
-  std::vector<Group> sorted = s.groups;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&](const Group& a, const Group& b) { return compare(a.id, b.id, context) < 0; });
+  // The ids are taken before the sort; the groups themselves move only
+  // afterwards, so changes the comparator makes to them (LVM_SETGROUPINFO)
+  // stay. Groups cannot come or go meanwhile (listview_sort.h).
+  const int count = static_cast<int>(s.groups.size());
+  std::vector<int> ids(count);
+  for (int i = 0; i < count; ++i) ids[i] = s.groups[i].id;
+  const std::vector<int> order = SortedPositions(count, [&](int a, int b) {
+    if (s.destroyedWhileSorting) return false;  // nothing left to sort
+    return compare(ids[a], ids[b], context) > 0;
+  });
+  if (s.destroyedWhileSorting || static_cast<int>(s.groups.size()) != count) return 0;
+  std::vector<Group> sorted;
+  sorted.reserve(count);
+  for (int position : order) sorted.push_back(std::move(s.groups[position]));
   s.groups = std::move(sorted);
   if (s.groupView) InvalidateLayout(s);
   return 1;

@@ -2,8 +2,11 @@
 // Rows name their group by id (Row::groupId); groups are kept in position
 // order (insertion, LVM_SORTGROUPS). The layout shows them as display lines.
 //
-// Not yet handled: collapse buttons, task-link clicks, group hit-testing
-// beyond the header and footer bands, subset links.
+// The collapse button and the task link are answered with the other mouse
+// input (listview_input.cpp).
+//
+// Not yet handled: subset links (LVGGR_SUBSETLINK fails), group images and
+// descriptions, keyboard focus on group headers.
 #pragma once
 
 #include "listview_state.h"

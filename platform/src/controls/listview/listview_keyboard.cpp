@@ -14,31 +14,40 @@ namespace {
 bool KeyIsDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // The row reached from the focused row by a navigation key, in display
-// order; -1 for other keys.
+// order: rows of collapsed groups, and rows without a group while group
+// view is on, are not display lines and so are skipped. -1 for other keys.
+// Only the lines passed over are visited.
 int NavigationTarget(ListViewState& s, UINT vk) {
   EnsureLayout(s);
   const auto& lines = s.layout.lines;
-  std::vector<int> shown;  // item indexes in display order (rows only)
-  shown.reserve(lines.size());
-  for (const DisplayLine& d : lines)
-    if (d.kind == DisplayLine::Kind::Row) shown.push_back(d.item);
-  if (shown.empty()) return -1;
-  auto focused = std::find(shown.begin(), shown.end(), s.focusedItem);
-  if (focused == shown.end() && (vk == VK_DOWN || vk == VK_UP))
-    return shown.front();  // no focused row shown: the first row
-  int position = focused == shown.end() ? 0 : static_cast<int>(focused - shown.begin());
-  int page = std::max(1, CountPerPage(s) - 1);
-  int last = static_cast<int>(shown.size()) - 1;
+  const int count = static_cast<int>(lines.size());
+  auto isRow = [&lines](int line) { return lines[line].kind == DisplayLine::Kind::Row; };
+  int first = 0;
+  while (first < count && !isRow(first)) ++first;
+  if (first == count) return -1;  // no row shown
+  int last = count - 1;
+  while (!isRow(last)) --last;
+
+  int current = IsItem(s, s.focusedItem) ? s.layout.lineOfItem[s.focusedItem] : -1;
+  if (current < 0 && (vk == VK_DOWN || vk == VK_UP)) return lines[first].item;  // from no shown row: the first
+  if (current < 0) current = first;
+  int step = 0, rows = 0;
   switch (vk) {
-    case VK_UP: position -= 1; break;
-    case VK_DOWN: position += 1; break;
-    case VK_PRIOR: position -= page; break;
-    case VK_NEXT: position += page; break;
-    case VK_HOME: position = 0; break;
-    case VK_END: position = last; break;
+    case VK_UP: step = -1, rows = 1; break;
+    case VK_DOWN: step = 1, rows = 1; break;
+    case VK_PRIOR: step = -1, rows = std::max(1, CountPerPage(s) - 1); break;
+    case VK_NEXT: step = 1, rows = std::max(1, CountPerPage(s) - 1); break;
+    case VK_HOME: return lines[first].item;
+    case VK_END: return lines[last].item;
     default: return -1;
   }
-  return shown[std::clamp(position, 0, last)];
+  int target = current;
+  for (int line = current + step; rows > 0 && line >= first && line <= last; line += step) {
+    if (!isRow(line)) continue;
+    target = line;
+    --rows;
+  }
+  return lines[target].item;
 }
 
 void ToggleChecksOfSelection(ListViewState& s) {

@@ -57,25 +57,37 @@ void BuildRowLines(ListViewState& s) {
 
 // Lines with group view: groups in position order, each a header band, its
 // rows in item order (unless collapsed) and a footer band when it has one.
-// Rows without a known group are not shown.
+// Rows without a known group are not shown. Also records each group's span
+// of lines, so that group rectangles and band placement need no search.
 void BuildGroupLines(ListViewState& s) {
   Layout& l = s.layout;
   std::unordered_map<int, std::vector<int>> rowsOfGroup;
   for (int i = 0; i < ItemCount(s); ++i) rowsOfGroup[s.rows[i].groupId].push_back(i);
+  l.groupSpans.assign(s.groups.size(), GroupSpan{});
+  auto lineCount = [&l] { return static_cast<int>(l.lines.size()); };
   bool first = true;
-  for (const Group& g : s.groups) {
+  for (size_t position = 0; position < s.groups.size(); ++position) {
+    const Group& g = s.groups[position];
     if (g.state & LVGS_HIDDEN) continue;
+    if ((g.state & LVGS_NOHEADER) && (g.state & LVGS_COLLAPSED)) continue;  // nothing left to show
     auto found = rowsOfGroup.find(g.id);
     if (found == rowsOfGroup.end()) continue;  // empty groups are not shown
+    GroupSpan& span = l.groupSpans[position];
     if (!first) l.contentHeight += kGroupSpacing;
     first = false;
-    if (!(g.state & LVGS_NOHEADER))
+    span.firstLine = lineCount();
+    if (!(g.state & LVGS_NOHEADER)) {
+      span.headerLine = lineCount();
       AppendLine(l, DisplayLine::Kind::GroupHeader, -1, g.id, GroupHeaderHeight(s, g));
+    }
     if (!(g.state & LVGS_COLLAPSED)) {
       for (int item : found->second) AppendLine(l, DisplayLine::Kind::Row, item, g.id, l.rowHeight);
-      if (!g.footer.empty())
+      if (!g.footer.empty()) {
+        span.footerLine = lineCount();
         AppendLine(l, DisplayLine::Kind::GroupFooter, -1, g.id, GroupFooterHeight(s));
+      }
     }
+    span.lastLine = lineCount() - 1;
   }
 }
 
@@ -116,7 +128,9 @@ void EnsureLayout(ListViewState& s) {
   l.contentWidth = x;
 
   l.lines.clear();
+  l.lines.reserve(ItemCount(s) + (s.groupView ? 2 * s.groups.size() : 0));
   l.lineOfItem.assign(ItemCount(s), -1);
+  l.groupSpans.clear();
   l.contentHeight = 0;
   if (s.groupView)
     BuildGroupLines(s);

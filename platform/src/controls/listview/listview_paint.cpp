@@ -177,20 +177,19 @@ void DrawBandText(HDC dc, const std::u16string& text, RECT r, COLORREF color, bo
   if (underline) FillSolid(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, color);
 }
 
-// A small chevron: pointing up while expanded, down while collapsed.
+// A small chevron, nine pixels wide and two thick: pointing up while
+// expanded, down while collapsed. Drawn column by column so that both arms
+// are exact mirror images around the tip.
 void DrawCollapseButton(HDC dc, const RECT& r, bool collapsed) {
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0x60, 0x60, 0x60));
-  HGDIOBJ old = SelectObject(dc, pen);
+  HBRUSH brush = CreateSolidBrush(RGB(0x60, 0x60, 0x60));
   int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  for (int d = 0; d < 2; ++d) {
-    int y = collapsed ? cy - 2 + d : cy + 1 + d;
-    int tip = collapsed ? y + 3 : y - 3;
-    MoveToEx(dc, cx - 4, y, nullptr);
-    LineTo(dc, cx, tip);
-    LineTo(dc, cx + 5, y + (collapsed ? -2 : 2));
+  int tipY = collapsed ? cy + 2 : cy - 2;
+  for (int k = -4; k <= 4; ++k) {
+    int y = tipY + (collapsed ? -1 : 1) * (k < 0 ? -k : k);
+    RECT dot{cx + k, y, cx + k + 1, y + 2};
+    FillRect(dc, &dot, brush);
   }
-  SelectObject(dc, old);
-  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
@@ -242,6 +241,7 @@ void PaintGridLines(ListViewState& s, PaintContext& pc, int first, int last) {
 }  // namespace
 
 LRESULT OnEraseBackground(ListViewState& s, HDC dc) {
+  if (!s.redraw) return 1;  // the old picture stays until redraw is back on
   RECT client{};
   GetClientRect(s.hwnd, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
@@ -300,6 +300,13 @@ void PaintBuffered(ListViewState& s, HDC dc, const RECT& paint) {
 }  // namespace
 
 LRESULT OnPaint(ListViewState& s, HDC given) {
+  // While redraw is off nothing is drawn, so nothing is laid out either:
+  // the update area is only validated.
+  if (!s.redraw) {
+    PAINTSTRUCT ps{};
+    if (!given && BeginPaint(s.hwnd, &ps)) EndPaint(s.hwnd, &ps);
+    return 0;
+  }
   // Layout first: it may change the scroll bars and so the client area.
   EnsureLayout(s);
   // By the time a paint runs, a header drag has finished reordering.
@@ -308,12 +315,10 @@ LRESULT OnPaint(ListViewState& s, HDC given) {
   HDC dc = given ? given : BeginPaint(s.hwnd, &ps);
   if (!dc) return 0;
   if (given) GetClientRect(s.hwnd, &ps.rcPaint);
-  if (s.redraw) {
-    if (s.exStyle & LVS_EX_DOUBLEBUFFER)
-      PaintBuffered(s, dc, ps.rcPaint);
-    else
-      PaintBody(s, dc, ps.rcPaint);
-  }
+  if (s.exStyle & LVS_EX_DOUBLEBUFFER)
+    PaintBuffered(s, dc, ps.rcPaint);
+  else
+    PaintBody(s, dc, ps.rcPaint);
   if (!given) EndPaint(s.hwnd, &ps);
   return 0;
 }

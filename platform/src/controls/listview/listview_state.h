@@ -123,6 +123,11 @@ struct ListViewState {
   bool keyboardCues = false;    // focus rectangles shown (keyboard used)
   bool groupView = false;       // LVM_ENABLEGROUPVIEW
   bool headerOrderPending = false;  // HDN_ENDDRAG seen; the header reorders after it
+  // A sort is calling the caller's comparator (listview_sort.h). Meanwhile
+  // rows and groups are neither added, removed nor reordered, and a window
+  // destroyed by the comparator leaves its state to the sort to free.
+  bool sorting = false;
+  bool destroyedWhileSorting = false;
 
   std::vector<Column> columns;
   std::vector<Row> rows;
