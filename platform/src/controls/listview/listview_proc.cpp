@@ -150,10 +150,15 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   if (!state) return DefWindowProcW(hwnd, msg, wParam, lParam);
   ListViewState& s = *state;
   int w = static_cast<int>(wParam);
+  LRESULT refusal = 0;
+  if (RefusedWhileSorting(s, msg, &refusal)) return refusal;
   switch (msg) {
     case WM_NCDESTROY:
       SetWindowLongPtrW(hwnd, 0, 0);
-      delete state;
+      if (s.sorting)
+        s.destroyedWhileSorting = true;  // the running sort frees it (RunSort)
+      else
+        delete state;
       return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_CREATE: return OnCreate(s);
     case WM_DESTROY: s.header = nullptr; return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -185,8 +190,12 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETSELECTEDCOUNT: return GetSelectedCount(s);
     case LVM_GETSELECTIONMARK: return s.selectionMark;
     case LVM_SETSELECTIONMARK: return SetSelectionMark(s, static_cast<int>(lParam));
-    case LVM_SORTITEMSEX: return SortItems(s, reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
-    case LVM_SORTITEMS: return SortItems(s, reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
+    case LVM_SORTITEMSEX:
+    case LVM_SORTITEMS:
+      return RunSort(state, [&](ListViewState& sorting) {
+        return SortItems(sorting, reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam),
+                         msg == LVM_SORTITEMSEX);
+      });
 
     // Geometry.
     case LVM_GETITEMRECT: return ItemRectMessage(s, w, Ptr<RECT>(lParam));
@@ -225,7 +234,18 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETGROUPSTATE: return GetGroupState(s, w, static_cast<UINT>(lParam));
     case LVM_GETGROUPRECT: return GetGroupRect(s, w, Ptr<RECT>(lParam));
     case LVM_SORTGROUPS:
-      return SortGroups(s, reinterpret_cast<PFNLVGROUPCOMPARE>(wParam), reinterpret_cast<void*>(lParam));
+      return RunSort(state, [&](ListViewState& sorting) {
+        return SortGroups(sorting, reinterpret_cast<PFNLVGROUPCOMPARE>(wParam), reinterpret_cast<void*>(lParam));
+      });
+
+    // Declared but not offered: the failure answers, never a "found" or
+    // "inserted at 0" that DefWindowProcW's 0 would read as.
+    case LVM_FINDITEMW: return -1;
+    case LVM_GETFOCUSEDGROUP: return -1;  // group headers never take the keyboard focus here
+    case LVM_INSERTGROUPSORTED: return -1;
+    case LVM_GETNEXTITEMINDEX: return FALSE;
+    case LVM_MOVEGROUP:
+    case LVM_MOVEITEMTOGROUP: return 0;  // not implemented on the platform either
 
     // Window messages.
     case WM_SETFONT: return OnSetFont(s, reinterpret_cast<HFONT>(wParam), lParam != 0);
