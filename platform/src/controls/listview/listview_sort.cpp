@@ -40,7 +40,8 @@ LRESULT RunSort(ListViewState* state, const std::function<LRESULT(ListViewState&
   return result;
 }
 
-std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after) {
+std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after,
+                                 const std::function<void(int)>& willCompare) {
   // Bottom-up merge sort: runs of `width` are merged pairwise into `merged`.
   // Every index stays inside its run whatever `after` answers.
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
@@ -51,8 +52,15 @@ std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>&
       const int middle = std::min(low + width, count);
       const int high = std::min(low + 2 * width, count);
       int left = low, right = middle, out = low;
-      while (left < middle && right < high)
+      while (left < middle && right < high) {
+        // The next comparison takes whichever front does not move now,
+        // and the successor of the one that does.
+        if (willCompare) {
+          if (left + 1 < middle) willCompare(order[left + 1]);
+          if (right + 1 < high) willCompare(order[right + 1]);
+        }
         merged[out++] = after(order[left], order[right]) ? order[right++] : order[left++];
+      }
       while (left < middle) merged[out++] = order[left++];
       while (right < high) merged[out++] = order[right++];
     }
@@ -69,10 +77,19 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
   std::vector<LPARAM> params(n);
   for (int i = 0; i < n; ++i) params[i] = s.rows[i].param;
   // new position -> old item index
-  const std::vector<int> order = SortedPositions(n, [&](int a, int b) {
-    if (s.destroyedWhileSorting) return false;  // nothing left to sort
-    return compare(byIndex ? a : params[a], byIndex ? b : params[b], context) > 0;
-  });
+  // Rows are read in a random order, one or two per comparison; each is
+  // fetched ahead so that large lists do not wait on memory at every step.
+  const auto fetchRow = [&](int index) {
+    const char* row = reinterpret_cast<const char*>(&s.rows[static_cast<size_t>(index)]);
+    for (size_t offset = 0; offset < sizeof(Row); offset += 64) __builtin_prefetch(row + offset);
+  };
+  const std::vector<int> order = SortedPositions(
+      n,
+      [&](int a, int b) {
+        if (s.destroyedWhileSorting) return false;  // nothing left to sort
+        return compare(byIndex ? a : params[a], byIndex ? b : params[b], context) > 0;
+      },
+      fetchRow);
   if (s.destroyedWhileSorting || ItemCount(s) != n) return FALSE;
 
   std::vector<Row> sorted;

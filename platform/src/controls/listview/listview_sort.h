@@ -31,6 +31,10 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
 
 // Positions 0 .. count-1 in the order `after(a, b)` gives (true when
 // position a belongs after position b); equal ones keep their order.
-std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after);
+// `willCompare`, when given, hears of each position a comparison or two
+// ahead of the one that reads it, so its data can be brought into the
+// cache while the current comparison runs.
+std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after,
+                                 const std::function<void(int)>& willCompare = nullptr);
 
 }  // namespace rt::listview
