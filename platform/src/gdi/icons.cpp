@@ -6,6 +6,7 @@
 #include "gdi/canvas.h"
 #include "gdi/dib_format.h"
 #include "gdi/surface_impl.h"
+#include "resource/image_loading.h"
 
 using namespace rt::gdi;
 
@@ -123,6 +124,9 @@ BOOL WINAPI GetIconInfo(HICON handle, PICONINFO info) {
 
 BOOL WINAPI DestroyIcon(HICON icon) {
   if (!FindIcon(icon)) return FALSE;
+  // Shared icons (LoadIconW, LR_SHARED) belong to the system for the whole
+  // run; destroying one is refused, so every other holder stays valid.
+  if (rt::resource::IsSharedIcon(icon)) return FALSE;
   return RemoveObject(icon) ? TRUE : FALSE;
 }
 

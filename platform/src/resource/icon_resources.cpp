@@ -137,7 +137,12 @@ HICON SystemIcon(LPCWSTR name) {
   if (!IS_INTRESOURCE(name)) return nullptr;
   WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
   if (id < 32512 || id > 32518) return nullptr;
-  static HICON application = MakeApplicationIcon();
+  static HICON application = [] {
+    HICON made = MakeApplicationIcon();
+    // Shared like every icon LoadIconW hands out (module null: the system's).
+    if (made) AddSharedImage(nullptr, IMAGE_ICON, IdFromArgument(MAKEINTRESOURCEW(32512)), made);
+    return made;
+  }();
   return application;
 }
 

@@ -3,6 +3,7 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
+#include "nonclient/frame_layout.h"
 
 #include <algorithm>
 
@@ -33,25 +34,18 @@ RECT ClientRectInParent(Window* w) {
   return r;
 }
 
+// The frame AdjustWindowRectEx adds is the one WM_NCCALCSIZE takes away:
+// both come from the non-client layout, so a window made from an adjusted
+// rectangle gets exactly the client size asked for. Scroll bars are not
+// part of it, as on the platform.
 RECT FrameInsetsFor(DWORD style, DWORD exStyle) {
-  RECT in{0, 0, 0, 0};
-  int frame = 0;
-  if (style & WS_THICKFRAME)
-    frame = GetSystemMetrics(SM_CXFRAME);
-  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-    frame = GetSystemMetrics(SM_CXFIXEDFRAME);
-  else if (style & WS_BORDER)
-    frame = GetSystemMetrics(SM_CXBORDER);
-  in.left = in.right = in.top = in.bottom = frame;
-  if ((style & WS_CAPTION) == WS_CAPTION) in.top += GetSystemMetrics(SM_CYCAPTION);
-  if (exStyle & WS_EX_CLIENTEDGE) {
-    int edge = GetSystemMetrics(SM_CXEDGE);
-    in.left += edge;
-    in.right += edge;
-    in.top += edge;
-    in.bottom += edge;
-  }
-  return in;
+  nonclient::FrameStyle fs;
+  fs.style = style & ~(WS_VSCROLL | WS_HSCROLL);
+  fs.exStyle = exStyle;
+  fs.modalFrame = (exStyle & WS_EX_DLGMODALFRAME) != 0;
+  constexpr int kProbe = 10000;  // large enough for every part to fit
+  RECT client = nonclient::ComputeFrameLayout(fs, kProbe, kProbe).client;
+  return RECT{client.left, client.top, kProbe - client.right, kProbe - client.bottom};
 }
 
 void RecalcNonClient(Window* w) {

@@ -52,7 +52,17 @@ extern "C" LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR valu
       w->instance = reinterpret_cast<HINSTANCE>(value);
       return old;
     case GWLP_HWNDPARENT:
-      if (!w->parent) w->owner = FindWindowRecord(reinterpret_cast<HWND>(value));
+      if (!w->parent) {
+        // Owners are top-level windows; an owner chain never comes back to
+        // the window itself (destruction and activation walk it).
+        Window* owner = TopLevelOf(FindWindowRecord(reinterpret_cast<HWND>(value)));
+        for (Window* o = owner; o; o = o->owner)
+          if (o == w) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+          }
+        w->owner = owner;
+      }
       return old;
     case GWLP_ID:
       w->id = static_cast<UINT_PTR>(value);

@@ -130,6 +130,10 @@ extern "C" void WINAPI PostQuitMessage(int exitCode) {
 
 extern "C" BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxMsg, UINT removeFlags) {
   if (!msg) return FALSE;
+  if (hwnd && !FindWindowRecord(hwnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
   WindowManager& m = Manager();
   bool remove = (removeFlags & PM_REMOVE) != 0;
   FreeGraveyardIfIdle();
@@ -172,6 +176,12 @@ extern "C" BOOL WINAPI WaitMessage(void) {
 extern "C" BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxMsg) {
   if (!msg) return -1;
   for (;;) {
+    // A filter window that is gone (or goes while waiting) would never
+    // get a message: -1, as on the platform, instead of waiting forever.
+    if (hwnd && !FindWindowRecord(hwnd)) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return -1;
+    }
     if (PeekMessageW(msg, hwnd, minMsg, maxMsg, PM_REMOVE)) return msg->message == WM_QUIT ? FALSE : TRUE;
     WaitMessage();
   }

@@ -54,15 +54,15 @@ bool RedrawSuppressed(Window* w) {
 }
 
 Window* FindPaintable(Window* w) {
-  if (!(w->style & WS_VISIBLE)) return nullptr;
-  if (!w->redrawOff) {
-    if (w->frameNeedsPaint && !w->destroying) {
-      w->frameNeedsPaint = false;
-      SendMessageW(w->handle, WM_NCPAINT, 1, 0);
-      if (!FindWindowRecord(w->handle)) return nullptr;
-    }
-    if (w->hasUpdate && !w->destroying) return w;
+  // With redraw off a window and everything inside it wait, as hidden
+  // windows do; what they collect meanwhile is painted once it is back on.
+  if (!(w->style & WS_VISIBLE) || w->redrawOff) return nullptr;
+  if (w->frameNeedsPaint && !w->destroying) {
+    w->frameNeedsPaint = false;
+    SendMessageW(w->handle, WM_NCPAINT, 1, 0);
+    if (!FindWindowRecord(w->handle)) return nullptr;
   }
+  if (w->hasUpdate && !w->destroying) return w;
   std::vector<HWND> children;
   for (Window* c : w->children) children.push_back(c->handle);
   for (HWND h : children) {

@@ -61,17 +61,23 @@ WindowClass* FindWindowClass(const char16_t* nameOrAtom, HINSTANCE instance) {
   return systemMatch;
 }
 
+// True while the built-in classes register themselves: only the classes
+// registered then are system classes. An application class registered
+// before the first window exists is still the application's.
+static bool registeringBuiltins = false;
+
 void EnsureBuiltinClasses() {
   WindowManager& m = Manager();
   if (m.builtinsRegistered) return;
   m.builtinsRegistered = true;
+  registeringBuiltins = true;
   RegisterButtonClass();
   RegisterStaticClass();
   RegisterDialogClass();
   RegisterMenuClass();
   RegisterHeaderClass();
   RegisterListViewClass();
-  for (auto& c : m.classes) c->system = true;
+  registeringBuiltins = false;
 }
 
 }  // namespace rt
@@ -84,7 +90,6 @@ extern "C" ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* wc) {
     return 0;
   }
   WindowManager& m = Manager();
-  bool registeringBuiltins = !m.builtinsRegistered;
   if (!registeringBuiltins) EnsureBuiltinClasses();
   if (!IS_INTRESOURCE(wc->lpszClassName)) {
     for (auto& c : m.classes) {
@@ -95,6 +100,7 @@ extern "C" ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* wc) {
     }
   }
   auto c = std::make_unique<WindowClass>();
+  c->system = registeringBuiltins;
   if (IS_INTRESOURCE(wc->lpszClassName)) {
     c->atom = static_cast<ATOM>(reinterpret_cast<uintptr_t>(wc->lpszClassName));
     // Atom-named classes ("#32770" is 0x8002) keep their conventional name.

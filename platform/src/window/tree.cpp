@@ -83,6 +83,12 @@ extern "C" HWND WINAPI SetParent(HWND child, HWND newParent) {
   Window* w = FindWindowRecord(child);
   Window* p = FindWindowRecord(newParent);
   if (!w || !w->parent || !p) return nullptr;
+  // Into itself or one of its own descendants would make the tree a loop.
+  for (Window* a = p; a; a = a->parent)
+    if (a == w) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
   HWND old = w->parent->handle;
   InvalidateUnderWindow(w);
   auto& c = w->parent->children;
@@ -154,6 +160,8 @@ static BOOL EnumChildren(Window* w, WNDENUMPROC proc, LPARAM lParam) {
     Window* c = FindWindowRecord(h);
     if (!c) continue;
     if (!proc(h, lParam)) return FALSE;
+    // The callback may have destroyed the window (and its children).
+    if (!(c = FindWindowRecord(h))) continue;
     if (!EnumChildren(c, proc, lParam)) return FALSE;
   }
   return TRUE;

@@ -1,0 +1,126 @@
+// Input turned into window messages: the mouse goes to the deepest visible,
+// enabled window under it (in that window's client coordinates), double
+// clicks only for classes that ask for them, and keys to the focus window,
+// with TranslateMessage adding the characters.
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+class WindowInput : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof(wc);
+      wc.lpfnWndProc = RecordingProc;  // no CS_DBLCLKS
+      wc.lpszClassName = u"WindowTestNoDoubleClicks";
+      ASSERT_NE(RegisterClassExW(&wc), 0);
+      registered = true;
+    }
+    top = Top({100, 100, 500, 400});
+    outer = Child(top, 1, {10, 10, 210, 160});
+    inner = Child(outer, 2, {20, 20, 120, 80});
+    disabled = Child(top, 3, {220, 10, 320, 110});
+    EnableWindow(disabled, FALSE);
+    hidden = Child(top, 4, {220, 120, 320, 220}, WS_CHILD);
+    plain = Track(CreateWindowExW(0, u"WindowTestNoDoubleClicks", u"", WS_CHILD | WS_VISIBLE, 10, 170, 100, 50, top,
+                                  reinterpret_cast<HMENU>(5), nullptr, nullptr));
+    rt::testing::PumpUntilIdle();
+    ClearLog();
+  }
+  HWND top = nullptr, outer = nullptr, inner = nullptr, disabled = nullptr, hidden = nullptr, plain = nullptr;
+};
+
+TEST_F(WindowInput, MouseGoesToTheDeepestEnabledVisibleWindow) {
+  struct Case {
+    const char* what;
+    HWND over;      // the point is in this window's client area
+    POINT at;
+    HWND receiver;  // who gets WM_LBUTTONDOWN
+  };
+  const Case cases[] = {
+      {"grandchild", inner, {15, 12}, inner},
+      {"child around it", outer, {15, 12}, outer},
+      {"disabled child: its parent", disabled, {15, 12}, top},
+      {"hidden child: its parent", hidden, {15, 12}, top},
+      {"top level", top, {350, 240}, top},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLog();
+    POINT screen = ScreenPoint(c.over, c.at);
+    rt::testing::Click(screen);
+    rt::testing::PumpUntilIdle();
+    auto downs = Find(c.receiver, WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    POINT expected = screen;
+    ScreenToClient(c.receiver, &expected);
+    EXPECT_EQ(downs[0].lParam, MAKELPARAM(expected.x, expected.y));
+    EXPECT_EQ(downs[0].wParam & MK_LBUTTON, static_cast<WPARAM>(MK_LBUTTON));
+    EXPECT_EQ(Count(c.receiver, WM_LBUTTONUP), 1);
+    int others = 0;
+    for (HWND w : {top, outer, inner, disabled, hidden, plain})
+      if (w != c.receiver) others += Count(w, WM_LBUTTONDOWN);
+    EXPECT_EQ(others, 0);
+    // The cursor is asked for before the press, by hit test code and message.
+    auto cursors = Find(c.receiver, WM_SETCURSOR);
+    ASSERT_FALSE(cursors.empty());
+    EXPECT_EQ(LOWORD(cursors.back().lParam), HTCLIENT);
+  }
+}
+
+TEST_F(WindowInput, DoubleClicksOnlyForClassesThatAskForThem) {
+  struct Case {
+    const char* what;
+    HWND target;
+    std::vector<UINT> expected;
+  };
+  const Case cases[] = {
+      {"CS_DBLCLKS", outer, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
+      {"no CS_DBLCLKS", plain, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLog();
+    rt::testing::DoubleClick(ScreenPoint(c.target, POINT{5, 5}));
+    rt::testing::PumpUntilIdle();
+    std::vector<UINT> got;
+    for (UINT m : MessagesOf(c.target))
+      if (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_LBUTTONDBLCLK) got.push_back(m);
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+TEST_F(WindowInput, KeysGoToTheFocusWindowWithTheirCharacters) {
+  SetFocus(inner);
+  rt::testing::KeyPress('A', u"a");
+  rt::testing::KeyPress(VK_RETURN);
+  rt::testing::PumpUntilIdle();
+  std::vector<std::pair<UINT, WPARAM>> got;
+  for (const Seen& s : Rec().log)
+    if (s.msg == WM_KEYDOWN || s.msg == WM_CHAR || s.msg == WM_KEYUP) {
+      EXPECT_EQ(s.hwnd, inner);
+      got.emplace_back(s.msg, s.wParam);
+    }
+  const std::vector<std::pair<UINT, WPARAM>> expected = {{WM_KEYDOWN, 'A'},      {WM_CHAR, u'a'},
+                                                         {WM_KEYUP, 'A'},        {WM_KEYDOWN, VK_RETURN},
+                                                         {WM_CHAR, u'\r'},       {WM_KEYUP, VK_RETURN}};
+  EXPECT_EQ(got, expected);
+  auto ups = Find(inner, WM_KEYUP);
+  ASSERT_FALSE(ups.empty());
+  EXPECT_NE(ups[0].lParam & (1u << 31), 0) << "key-up transition bit";
+
+  // Without a focus window the keys go to the active window.
+  ClearLog();
+  SetFocus(nullptr);
+  rt::testing::KeyPress('B', u"b");
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(Count(top, WM_KEYDOWN), 1);
+  EXPECT_EQ(Count(inner, WM_KEYDOWN), 0);
+}
+
+}  // namespace
+}  // namespace window_test
