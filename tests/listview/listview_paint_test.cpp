@@ -3,6 +3,8 @@
 // the state dump.
 #include <string>
 
+#include <uxtheme.h>
+
 #include "controls/listview/listview_dump.h"
 #include "listview_fixture.h"
 #include "system/profile.h"
@@ -126,6 +128,50 @@ TEST_F(ListViewPaint, DumpDescribesColumnsAndRows) {
   EXPECT_NE(json.find("\"texts\":[\"row A\",\"Ohio\"]"), std::string::npos) << json;
   EXPECT_NE(json.find("\"group\":-1,\"checked\":true"), std::string::npos) << json;
   EXPECT_NE(json.find("\"groups\":[]"), std::string::npos) << json;
+}
+
+// Under the Explorer look the group header band under the mouse is lit as a
+// hot row, and goes back to the window colour when the mouse leaves.
+TEST_F(ListViewTest, ExplorerLookLightsTheGroupHeaderUnderTheMouse) {
+  rt::ApplyProfileSpec("");
+  CreateList();
+  AddColumn(u"City", 100);
+  AddRows(3);
+  ASSERT_EQ(SetWindowTheme(list_, u"Explorer", nullptr), S_OK);
+  Send(LVM_ENABLEGROUPVIEW, TRUE);
+  std::u16string header = u"Denmark";
+  LVGROUP group{};
+  group.cbSize = sizeof(group);
+  group.mask = LVGF_HEADER | LVGF_GROUPID;
+  group.pszHeader = header.data();
+  group.iGroupId = 7;
+  ASSERT_EQ(Send(LVM_INSERTGROUP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&group)), 0);
+  for (int row = 0; row < 3; ++row) {
+    LVITEMW item{};
+    item.mask = LVIF_GROUPID;
+    item.iItem = row;
+    item.iGroupId = 7;
+    Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  rt::testing::PumpUntilIdle();
+  RECT band{};
+  band.top = LVGGR_HEADER;
+  ASSERT_TRUE(Send(LVM_GETGROUPRECT, 7, reinterpret_cast<LPARAM>(&band)));
+  // A point of the band left of the header text.
+  const POINT inBand{band.left + 4, band.bottom - 3};
+  auto pixel = [&] {
+    POINT screen = ScreenOf(list_, inBand);
+    return rt::testing::ScreenPixel(screen.x, screen.y);
+  };
+  rt::testing::MouseMove(ScreenOf(parent_, POINT{5, 5}));
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(pixel(), GetSysColor(COLOR_WINDOW));
+  rt::testing::MouseMove(ScreenOf(list_, POINT{band.left + 40, (band.top + band.bottom) / 2}));
+  rt::testing::PumpUntilIdle();
+  EXPECT_NE(pixel(), GetSysColor(COLOR_WINDOW)) << "hot header band";
+  rt::testing::MouseMove(ScreenOf(parent_, POINT{5, 5}));
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(pixel(), GetSysColor(COLOR_WINDOW)) << "after the mouse left";
 }
 
 }  // namespace

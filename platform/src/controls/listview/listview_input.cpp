@@ -255,8 +255,11 @@ LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
   if (DetectDrag(s, client)) return 0;
   int band = BandLineAt(s, client);
   int hotTask = (band >= 0 && BandPartAt(s, band, client) == BandPart::Task) ? s.layout.lines[band].groupId : -1;
-  if (hotTask != s.hotGroupTask) {
+  int hotHeader =
+      (band >= 0 && s.layout.lines[band].kind == DisplayLine::Kind::GroupHeader) ? s.layout.lines[band].groupId : -1;
+  if (hotTask != s.hotGroupTask || hotHeader != s.hotGroupHeader) {
     s.hotGroupTask = hotTask;
+    s.hotGroupHeader = hotHeader;
     InvalidateAll(s);
   }
   bool tracking = rt::theme::HasExplorerTheme(s.hwnd) || (s.exStyle & LVS_EX_TRACKSELECT);
@@ -266,7 +269,7 @@ LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
     SetHotItem(s, HitTest(s, &info, false));
   }
   // Hot parts go cold when the mouse leaves the control.
-  if ((s.hotItem >= 0 || s.hotGroupTask >= 0) && !s.trackingLeave) {
+  if ((s.hotItem >= 0 || s.hotGroupTask >= 0 || s.hotGroupHeader >= 0) && !s.trackingLeave) {
     TRACKMOUSEEVENT track{};
     track.cbSize = sizeof(track);
     track.dwFlags = TME_LEAVE;
@@ -279,8 +282,8 @@ LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
 LRESULT OnMouseLeave(ListViewState& s) {
   s.trackingLeave = false;
   SetHotItem(s, -1);
-  if (s.hotGroupTask >= 0) {
-    s.hotGroupTask = -1;
+  if (s.hotGroupTask >= 0 || s.hotGroupHeader >= 0) {
+    s.hotGroupTask = s.hotGroupHeader = -1;
     InvalidateAll(s);
   }
   return 0;

@@ -199,6 +199,12 @@ void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
     DrawBandText(pc.dc, group->footer, BandPartRect(s, d, d.label), kGroupText);
     return;
   }
+  if (pc.explorer && s.hotGroupHeader == group->id) {
+    // The Explorer look lights the header band under the mouse as a hot row.
+    const RECT& client = s.layout.client;
+    const int top = ContentToClientY(s, d.top);
+    FillGradient(pc.dc, RECT{client.left + 1, top, client.right - 1, top + d.height}, kHot);
+  }
   DrawBandText(pc.dc, group->header, BandPartRect(s, d, d.label), kGroupText);
   DrawBandText(pc.dc, group->subtitle, BandPartRect(s, d, d.subtitle), GetSysColor(COLOR_GRAYTEXT));
   DrawBandText(pc.dc, group->task, BandPartRect(s, d, d.task), GetSysColor(COLOR_HOTLIGHT),

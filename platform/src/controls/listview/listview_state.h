@@ -137,6 +137,7 @@ struct ListViewState {
   int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
   int hotItem = -1;         // row under the mouse (Explorer hot tracking)
   int hotGroupTask = -1;    // group id whose task link is under the mouse
+  int hotGroupHeader = -1;  // group id whose header band is under the mouse
   bool trackingLeave = false;  // WM_MOUSELEAVE asked for (hot parts shown)
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
