@@ -195,7 +195,22 @@ TEST(Executable, WithoutADisplayWritesAPictureOfTheDialogAndEnds) {
   mkdir(kOutDir.c_str(), 0755);
   std::string png = kOutDir + "/headless-snapshot.png";
   unlink(png.c_str());
-  pid_t app = Spawn({kExecutable}, {"DISPLAY=", "TOVRELL_SNAPSHOT=" + png});
+  pid_t app = Spawn({kExecutable}, {"DISPLAY=", "TOVRELL_HOST=", "TOVRELL_SNAPSHOT=" + png});
+  int status = WaitForExit(app, 30);
+  if (status == -1) kill(app, SIGKILL);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(FileExists(png));
+}
+
+// A display that cannot be opened and no picture asked for: the program
+// must not run on unseen; it writes its picture into TMPDIR and ends.
+TEST(Executable, WithAnUnreachableDisplayStillShowsThatItWorksAndEnds) {
+  const std::string dir = kOutDir + "/unreachable-display";
+  mkdir(kOutDir.c_str(), 0755);
+  mkdir(dir.c_str(), 0755);
+  const std::string png = dir + "/tovrell-dialog.png";
+  unlink(png.c_str());
+  pid_t app = Spawn({kExecutable}, {"DISPLAY=:4093", "TOVRELL_HOST=", "TOVRELL_SNAPSHOT=", "TMPDIR=" + dir});
   int status = WaitForExit(app, 30);
   if (status == -1) kill(app, SIGKILL);
   EXPECT_EQ(status, 0);

@@ -38,6 +38,15 @@ Host* MakeChosenHost() {
     std::fprintf(stderr, "tovrell: TOVRELL_HOST=x11 but no X display can be opened\n");
     std::exit(1);
   }
+  // Nobody could see or end a program running on the headless host by
+  // itself, so it shows that it works the way a snapshot run does.
+  const char* snapshot = std::getenv("TOVRELL_SNAPSHOT");
+  if (!snapshot || !*snapshot) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tovrell-dialog.png";
+    setenv("TOVRELL_SNAPSHOT", path.c_str(), 1);
+    std::fprintf(stderr, "tovrell: no X display can be opened; running on the headless host\n");
+  }
   return MakeHeadlessHost().release();
 }
 
