@@ -157,6 +157,9 @@ TEST_F(WindowLife, RefusedCreationLeavesNoWindowAndStillEndsWithNcDestroy) {
     EXPECT_EQ(got.back(), static_cast<UINT>(WM_NCDESTROY)) << "state made in WM_NCCREATE can be freed";
     if (c.refuse == WM_NCCREATE) {
       EXPECT_EQ(std::count(got.begin(), got.end(), WM_CREATE), 0);
+      EXPECT_EQ(std::count(got.begin(), got.end(), WM_DESTROY), 0) << "a window never created gets no WM_DESTROY";
+    } else {
+      EXPECT_EQ(std::count(got.begin(), got.end(), WM_DESTROY), 1);
     }
     EXPECT_EQ(std::count(got.begin(), got.end(), WM_SHOWWINDOW), 0);
   }

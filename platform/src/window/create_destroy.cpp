@@ -28,12 +28,14 @@ void Unlink(Window* w) {
     if (other.second->owner == w) other.second->owner = nullptr;
 }
 
-void DestroyRecursive(Window* w) {
+// withDestroy is false for a window whose WM_NCCREATE failed: it was never
+// created, so it gets WM_NCDESTROY (to free what WM_NCCREATE made) only.
+void DestroyRecursive(Window* w, bool withDestroy = true) {
   WindowManager& m = Manager();
   HWND hwnd = w->handle;
   w->destroying = true;
   WindowGoingAway(w);
-  SendMessageW(hwnd, WM_DESTROY, 0, 0);
+  if (withDestroy) SendMessageW(hwnd, WM_DESTROY, 0, 0);
   std::vector<Window*> children = w->children;
   for (Window* child : children)
     if (FindWindowRecord(child->handle)) DestroyRecursive(child);
@@ -127,7 +129,10 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
   cs.dwExStyle = exStyle;
 
   if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-    if (FindWindowRecord(hwnd)) DestroyWindow(hwnd);
+    if ((w = FindWindowRecord(hwnd)) && !w->destroying) {
+      DestroyRecursive(w, /*withDestroy=*/false);
+      FreeGraveyardIfIdle();
+    }
     return nullptr;
   }
   if (!FindWindowRecord(hwnd)) return nullptr;
