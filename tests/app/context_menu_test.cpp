@@ -478,11 +478,11 @@ struct Step {
 
 class ContextMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override { rt::ApplyProfileSpec(""); }
+  void SetUp() override { rt::ApplyProfileSwitches(""); }
   void TearDown() override {
     rt::testing::SetIdleHandler(nullptr);
     rt::testing::SetMessageHooks(nullptr, nullptr);
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
 
   // Runs the main dialog through `steps`, then cancels it.
@@ -715,7 +715,7 @@ TEST_F(ContextMenuTest, EmptySpaceMenuWithAndWithoutGroupStates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profile);
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.profile));
     ListState start;
     Run({
         Do([&](HWND dialog, HWND list) {
@@ -745,7 +745,7 @@ TEST_F(ContextMenuTest, EmptySpaceMenuWithAndWithoutGroupStates) {
            EXPECT_EQ(ReadList(list).cities, start.cities);
          }},
     });
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 class ProfileScope {
  public:
-  explicit ProfileScope(const char* spec) { rt::ApplyProfileSpec(spec); }
-  ~ProfileScope() { rt::ApplyProfileSpec(""); }
+  explicit ProfileScope(const char* switches) { rt::ApplyProfileSwitches(switches); }
+  ~ProfileScope() { rt::ApplyProfileSwitches(""); }
 };
 
 TEST(SystemLookTest, ColoursFollowTheVisualStylesState) {

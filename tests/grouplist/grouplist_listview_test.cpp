@@ -25,7 +25,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 class ListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
     ::InitCommonControls();
     static bool registered = false;
     if (!registered) {
@@ -59,7 +59,7 @@ class ListViewTest : public ::testing::Test {
     rt::testing::SetIdleHandler(nullptr);
     rt::testing::SetMessageHooks(nullptr, nullptr);
     if (::IsWindow(m_hHost)) ::DestroyWindow(m_hHost);
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
 
   HWND Header() { return reinterpret_cast<HWND>(m_List.SendMessage(LVM_GETHEADER)); }
@@ -242,7 +242,7 @@ TEST_F(ListViewTest, ClicksWhileUngroupedSortTheRows) {
 }
 
 TEST_F(ListViewTest, UnthemedArrowIsAnOwnedBitmapThatMovesWithTheSort) {
-  rt::ApplyProfileSpec("classic");
+  rt::ApplyProfileSwitches("classic");
   const int marked = HDF_BITMAP | HDF_BITMAP_ON_RIGHT;
   m_List.ShowSortIndicator(0, true);
   EXPECT_EQ(HeaderFormat(0) & marked, marked);
@@ -392,7 +392,7 @@ TEST_F(ListViewTest, FindGroupAtPointNamesAGroupOnlyOnItsHeader) {
 }
 
 TEST_F(ListViewTest, WithoutGroupStatesTheGapAboveAGroupsFirstRowNamesTheGroup) {
-  rt::ApplyProfileSpec("xp");
+  rt::ApplyProfileSwitches("xp");
   ASSERT_TRUE(m_List.RebuildGroups(2));
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(m_List.FindGroupAtPoint(GroupHeaderPoint(0)), 0);

@@ -18,13 +18,13 @@ namespace {
 class GroupListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
     ASSERT_NE(m_Fake.Window(), nullptr);
     ASSERT_TRUE(m_List.Attach(m_Fake.Window()));
   }
   void TearDown() override {
     m_List.Detach();
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
   fake::ListState& List() { return fake::State(); }
 
@@ -143,7 +143,7 @@ TEST_F(GroupListTest, ProbesFollowTheSystem) {
   };
   List().groupView = TRUE;
   for (const ProbeCase& c : cases) {
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.profile)) << c.profile;
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.profile)) << c.profile;
     EXPECT_EQ(HasModernCommonControls(), c.modernControls) << c.profile;
     EXPECT_EQ(AreVisualStylesActive(), c.visualStyles) << c.profile;
     HRESULT theme = ApplyExplorerTheme(m_Fake.Window(), u"ListView", u"Explorer", nullptr);
@@ -154,14 +154,14 @@ TEST_F(GroupListTest, ProbesFollowTheSystem) {
     EXPECT_EQ(m_List.SupportsGroupStates(), c.groupStates) << c.profile;
   }
   List().groupView = FALSE;
-  rt::ApplyProfileSpec("win7");
+  rt::ApplyProfileSwitches("win7");
   EXPECT_FALSE(m_List.SupportsGroupStates());
 }
 
 // ---------------------------------------------------------------- set-up
 
 TEST(GroupListSetUp, PreSubclassWindowAddsEachStyleByItsOwnReadAndWrite) {
-  rt::ApplyProfileSpec("");
+  rt::ApplyProfileSwitches("");
   fake::Recorder fakeList;
   fake::State().exStyle = LVS_EX_GRIDLINES | LVS_EX_INFOTIP;
   CTovrell list;
@@ -230,7 +230,7 @@ TEST_F(GroupListTest, GroupTextsSendOneFullSizeStructureEach) {
 TEST_F(GroupListTest, GroupTextsAreNotSentWithoutGroupStates) {
   List().groups[0] = fake::Group{};
   for (const char* profile : {"win7", "xp"}) {
-    rt::ApplyProfileSpec(profile);
+    rt::ApplyProfileSwitches(profile);
     List().groupView = std::string(profile) == "xp";  // view off on 7, system too old on XP
     m_Fake.Start();
     EXPECT_FALSE(m_List.ApplyGroupTaskLink(0, u"t")) << profile;
@@ -339,7 +339,7 @@ TEST_F(GroupListTest, RebuildGroupsNumbersDistinctTextsInTheOrderTheyAreMet) {
 }
 
 TEST_F(GroupListTest, RebuildGroupsWithoutGroupStatesInsertsPlainGroups) {
-  rt::ApplyProfileSpec("xp");
+  rt::ApplyProfileSwitches("xp");
   List().rows = {{u"Denmark"}, {u"Sweeden"}, {u"Denmark"}};
   m_Fake.Start();
   ASSERT_TRUE(m_List.RebuildGroups(0));
@@ -363,7 +363,7 @@ TEST_F(GroupListTest, RebuildGroupsOfAnEmptyListSwitchesGroupViewOff) {
 }
 
 TEST_F(GroupListTest, RebuildGroupsDoesNothingWithOldCommonControls) {
-  rt::ApplyProfileSpec("comctl=5.82");
+  rt::ApplyProfileSwitches("comctl=5.82");
   List().rows = {{u"a"}};
   m_Fake.Start();
   EXPECT_FALSE(m_List.RebuildGroups(0));

@@ -72,7 +72,7 @@ std::vector<COLORREF> ArrowPixels(WORD id) {
 class SortIndicatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
     ::InitCommonControls();
     static bool registered = false;
     if (!registered) {
@@ -110,12 +110,12 @@ class SortIndicatorTest : public ::testing::Test {
   void TearDown() override {
     rt::testing::SetMessageHooks(nullptr, nullptr);
     // The bitmap of an unthemed mark is the control's to destroy.
-    rt::ApplyProfileSpec("classic");
+    rt::ApplyProfileSwitches("classic");
     if (m_List.m_hWnd && ::IsWindow(Header())) m_List.ShowSortIndicator(-1, false);
     if (::IsWindow(m_hHost)) ::DestroyWindow(m_hHost);
     g_ItemChanges = nullptr;
     rt::testing::PumpUntilIdle();
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
 
   HWND Header() { return reinterpret_cast<HWND>(m_List.SendMessage(LVM_GETHEADER)); }
@@ -252,7 +252,7 @@ const WayCase kWays[] = {
 TEST_F(SortIndicatorTest, EachProfileGetsTheMarkOfItsWay) {
   for (const WayCase& c : kWays) {
     SCOPED_TRACE(Describe(c.profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.profile));
     EXPECT_EQ(AreVisualStylesActive(), c.themed);
     m_List.ShowSortIndicator(1, true);
     ExpectMarks(c.themed, 1, true, "ascending");
@@ -277,7 +277,7 @@ TEST_F(SortIndicatorTest, MarkMovesAndDisappearsWithoutLeakingBitmaps) {
   };
   for (const char* profile : {"", "classic", "comctl=5.82"}) {
     SCOPED_TRACE(Describe(profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(profile));
     const bool themed = AreVisualStylesActive();
     const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
     for (const Step& step : steps) {
@@ -296,14 +296,14 @@ TEST_F(SortIndicatorTest, MarkMovesAndDisappearsWithoutLeakingBitmaps) {
 }
 
 TEST_F(SortIndicatorTest, AscendingShowsTheDownwardArrowInBothWays) {
-  ASSERT_TRUE(rt::ApplyProfileSpec(""));
+  ASSERT_TRUE(rt::ApplyProfileSwitches(""));
   m_List.ShowSortIndicator(0, true);
   EXPECT_EQ(Format(0) & kSortFlags, HDF_SORTDOWN);
   m_List.ShowSortIndicator(0, false);
   EXPECT_EQ(Format(0) & kSortFlags, HDF_SORTUP);
   m_List.ShowSortIndicator(-1, false);
 
-  ASSERT_TRUE(rt::ApplyProfileSpec("classic"));  // the classic 3-D colours
+  ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));  // the classic 3-D colours
   const std::vector<COLORREF> down = ArrowPixels(IDB_ARROW_DOWN);
   const std::vector<COLORREF> up = ArrowPixels(IDB_ARROW_UP);
   ASSERT_EQ(down.size(), 14u * 14u);
@@ -324,7 +324,7 @@ TEST_F(SortIndicatorTest, AscendingShowsTheDownwardArrowInBothWays) {
 
 // On the screen the bitmap stands right of the item's text, at its own size.
 TEST_F(SortIndicatorTest, UnthemedArrowIsDrawnRightOfTheText) {
-  ASSERT_TRUE(rt::ApplyProfileSpec("classic"));
+  ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));
   m_List.ShowSortIndicator(0, true);
   rt::testing::PumpUntilIdle();
   SIZE size{};
@@ -389,7 +389,7 @@ TEST_F(SortIndicatorTest, DraggedHeaderKeepsTheMarkOnItsColumn) {
 
   for (const char* profile : {"", "classic"}) {
     SCOPED_TRACE(Describe(profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(profile));
     const bool themed = AreVisualStylesActive();
     rt::testing::PumpUntilIdle();
     RECT area{};
@@ -415,7 +415,7 @@ TEST_F(SortIndicatorTest, DraggedHeaderKeepsTheMarkOnItsColumn) {
   }
 
   // A real click on the moved item sorts by its column and marks it.
-  ASSERT_TRUE(rt::ApplyProfileSpec(""));
+  ASSERT_TRUE(rt::ApplyProfileSwitches(""));
   const RECT moved = HeaderItemOnScreen(2);
   Click(POINT{(moved.left + moved.right) / 2, (moved.top + moved.bottom) / 2});
   RestMouse();
@@ -449,7 +449,7 @@ TEST_F(SortIndicatorTest, HeaderMessagesOfBothWays) {
   EXPECT_EQ(trace, themedPass);
   m_List.ShowSortIndicator(-1, true);
 
-  ASSERT_TRUE(rt::ApplyProfileSpec("classic"));
+  ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));
   trace.clear();
   m_List.ShowSortIndicator(1, true);
   EXPECT_EQ(trace, (std::vector<std::string>{"count", "get0", "count", "get1", "set1+", "count", "get2", "count"}));
@@ -470,7 +470,7 @@ TEST_F(SortIndicatorTest, HeaderMessagesOfBothWays) {
   }
   ASSERT_EQ(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), 0);
   for (const char* profile : {"", "classic"}) {
-    ASSERT_TRUE(rt::ApplyProfileSpec(profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(profile));
     trace.clear();
     m_List.ShowSortIndicator(0, true);
     EXPECT_EQ(trace, (std::vector<std::string>{"count"})) << Describe(profile);
@@ -480,12 +480,12 @@ TEST_F(SortIndicatorTest, HeaderMessagesOfBothWays) {
 // Each way removes only its own kind of mark; a mark of the other way,
 // left from before visual styles were switched, stays on its item.
 TEST_F(SortIndicatorTest, SwitchingVisualStylesLeavesTheOtherWaysMark) {
-  ASSERT_TRUE(rt::ApplyProfileSpec("classic"));
+  ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));
   m_List.ShowSortIndicator(0, true);
   const HBITMAP bitmap = Item(0).hbm;
   ASSERT_NE(bitmap, nullptr);
 
-  ASSERT_TRUE(rt::ApplyProfileSpec(""));
+  ASSERT_TRUE(rt::ApplyProfileSwitches(""));
   m_List.ShowSortIndicator(1, false);
   EXPECT_EQ(Format(0) & (kSortFlags | kBitmapFlags), kBitmapFlags);
   EXPECT_EQ(Item(0).hbm, bitmap);
@@ -494,7 +494,7 @@ TEST_F(SortIndicatorTest, SwitchingVisualStylesLeavesTheOtherWaysMark) {
   EXPECT_EQ(Format(0) & kBitmapFlags, kBitmapFlags);
   EXPECT_EQ(Format(1) & kSortFlags, 0);
 
-  ASSERT_TRUE(rt::ApplyProfileSpec("classic"));
+  ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));
   m_List.ShowSortIndicator(2, false);
   EXPECT_EQ(Format(0) & kBitmapFlags, 0);
   EXPECT_EQ(::GetObjectType(bitmap), 0u);
@@ -528,7 +528,7 @@ TEST_F(SortIndicatorTest, SetUpGivesTheStylesAndTheExplorerLook) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Describe(c.profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.profile));
     HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | LVS_REPORT, 0, 0, 200, 100, m_hHost, nullptr,
                                   ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(c.before));
@@ -567,7 +567,7 @@ TEST_F(SortIndicatorTest, SetUpGivesTheStylesAndTheExplorerLook) {
 TEST_F(SortIndicatorTest, ExplorerLookTracksThePointerAndTheClassicLookDoesNot) {
   for (const char* profile : {"", "classic"}) {
     SCOPED_TRACE(Describe(profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(profile));
     const bool explorer = profile[0] == 0;
     m_List.SetItemState(-1, 0, LVIS_SELECTED);
     ::InvalidateRect(m_List.m_hWnd, nullptr, TRUE);
@@ -652,7 +652,7 @@ TEST_F(SortIndicatorTest, GroupStatesNeedGroupViewAndVersionSix) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Describe(c.profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.profile));
     m_List.SendMessage(LVM_ENABLEGROUPVIEW, FALSE);
     EXPECT_FALSE(m_List.SupportsGroupStates());
     m_List.SendMessage(LVM_ENABLEGROUPVIEW, TRUE);
@@ -687,7 +687,7 @@ TEST_F(SortIndicatorTest, ProbesAnswerFalseForWhatIsMissingAndFreeTheirLibraries
   ASSERT_NE(comctl, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(Describe(c.profile));
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.profile));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.profile));
     const int themeLoads = theme->loadCount;
     const int comctlLoads = comctl->loadCount;
     HWND window = ::CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | LVS_REPORT, 0, 0, 100, 50, m_hHost, nullptr,

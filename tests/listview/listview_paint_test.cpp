@@ -15,7 +15,7 @@ namespace {
 class ListViewPaint : public ListViewTest {
  protected:
   void SetUp() override {
-    rt::ApplyProfileSpec("classic");
+    rt::ApplyProfileSwitches("classic");
     ListViewTest::SetUp();
     CreateList();
     AddColumn(u"City", 100);
@@ -25,7 +25,7 @@ class ListViewPaint : public ListViewTest {
   }
   void TearDown() override {
     ListViewTest::TearDown();
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
   // Screen pixel at a list client point.
   COLORREF PixelAt(POINT client) {
@@ -133,7 +133,7 @@ TEST_F(ListViewPaint, DumpDescribesColumnsAndRows) {
 // Under the Explorer look the group header band under the mouse is lit as a
 // hot row, and goes back to the window colour when the mouse leaves.
 TEST_F(ListViewTest, ExplorerLookLightsTheGroupHeaderUnderTheMouse) {
-  rt::ApplyProfileSpec("");
+  rt::ApplyProfileSwitches("");
   CreateList();
   AddColumn(u"City", 100);
   AddRows(3);

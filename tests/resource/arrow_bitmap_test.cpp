@@ -144,8 +144,8 @@ TEST(ArrowBitmap, GeneratedFileMatchesTheResource) {
 
 class ArrowMap3DColours : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { ASSERT_TRUE(rt::ApplyProfileSpec(GetParam())); }
-  void TearDown() override { rt::ApplyProfileSpec(""); }
+  void SetUp() override { ASSERT_TRUE(rt::ApplyProfileSwitches(GetParam())); }
+  void TearDown() override { rt::ApplyProfileSwitches(""); }
 };
 
 // Loaded with LR_LOADMAP3DCOLORS, the bitmap keeps its 4 bpp and pixels; the
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Schemes, ArrowMap3DColours, ::testing::Values("", "clas
 
 TEST(ArrowBitmap, SchemesReallyDifferInTheirFaceColour) {
   // Keeps the test above meaningful: the two schemes map the greys apart.
-  rt::ApplyProfileSpec("");
+  rt::ApplyProfileSwitches("");
   COLORREF themed = GetSysColor(COLOR_3DFACE);
-  rt::ApplyProfileSpec("classic");
+  rt::ApplyProfileSwitches("classic");
   COLORREF classic = GetSysColor(COLOR_3DFACE);
-  rt::ApplyProfileSpec("");
+  rt::ApplyProfileSwitches("");
   EXPECT_NE(themed, classic);
   EXPECT_NE(themed, RGB(192, 192, 192));
 }

@@ -21,11 +21,11 @@ Function Entry(HMODULE module, const char* name) {
 
 class ProfileTest : public ::testing::Test {
  protected:
-  void TearDown() override { rt::ApplyProfileSpec(""); }
+  void TearDown() override { rt::ApplyProfileSwitches(""); }
 };
 
 struct ProbeCase {
-  const char* spec;
+  const char* switches;
   DWORD comctlMajor, comctlMinor;
   DWORD osMajor, osMinor;
   bool themeLibrary;
@@ -47,8 +47,8 @@ const ProbeCase kCases[] = {
 
 TEST_F(ProfileTest, ProbeAnswersFollowTheProfile) {
   for (const ProbeCase& c : kCases) {
-    SCOPED_TRACE(std::string("profile \"") + c.spec + "\"");
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.spec));
+    SCOPED_TRACE(std::string("profile \"") + c.switches + "\"");
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.switches));
 
     HMODULE comctl = LoadLibraryW(u"comctl32.dll");
     ASSERT_NE(comctl, nullptr);
@@ -89,12 +89,12 @@ TEST_F(ProfileTest, ProbeAnswersFollowTheProfile) {
 
 TEST_F(ProfileTest, ThemeSwitchesChangeIsAppThemedAndIsThemeActive) {
   struct Case {
-    const char* spec;
+    const char* switches;
     BOOL active, appThemed;
   } cases[] = {{"", TRUE, TRUE}, {"styles=off", FALSE, FALSE}, {"classic", FALSE, FALSE}, {"apptheme=off", TRUE, FALSE}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.spec));
+    SCOPED_TRACE(c.switches);
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.switches));
     HMODULE theme = LoadLibraryW(u"uxtheme");
     ASSERT_NE(theme, nullptr);
     auto isThemeActive = Entry<PFNISTHEMEACTIVE>(theme, "IsThemeActive");
@@ -107,10 +107,10 @@ TEST_F(ProfileTest, ThemeSwitchesChangeIsAppThemedAndIsThemeActive) {
 }
 
 TEST_F(ProfileTest, BadSpecsAreRefusedAndLeaveDefaults) {
-  ASSERT_TRUE(rt::ApplyProfileSpec("xp"));
-  for (const char* spec : {"os=6", "comctl=six.0", "uxtheme=maybe", "styles=dim", "missing=", "nonsense", "os=6.x"}) {
-    SCOPED_TRACE(spec);
-    EXPECT_FALSE(rt::ApplyProfileSpec(spec));
+  ASSERT_TRUE(rt::ApplyProfileSwitches("xp"));
+  for (const char* switches : {"os=6", "comctl=six.0", "uxtheme=maybe", "styles=dim", "missing=", "nonsense", "os=6.x"}) {
+    SCOPED_TRACE(switches);
+    EXPECT_FALSE(rt::ApplyProfileSwitches(switches));
     EXPECT_EQ(rt::Profile().osMajor, 6u);
     EXPECT_EQ(rt::Profile().osMinor, 2u);
     EXPECT_TRUE(rt::Profile().themeLibraryPresent);

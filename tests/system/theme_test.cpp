@@ -17,21 +17,21 @@ namespace {
 class ThemeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
     window_ = CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window_, nullptr);
   }
   void TearDown() override {
     rt::testing::SetMessageHooks(nullptr, nullptr);
     DestroyWindow(window_);
-    rt::ApplyProfileSpec("");
+    rt::ApplyProfileSwitches("");
   }
   HWND window_ = nullptr;
 };
 
 TEST_F(ThemeTest, OpenThemeDataNeedsThemingVersionSixAndAKnownClass) {
   struct Case {
-    const char* spec;
+    const char* switches;
     const char16_t* classList;
     bool opens;
   } cases[] = {
@@ -49,9 +49,9 @@ TEST_F(ThemeTest, OpenThemeDataNeedsThemingVersionSixAndAKnownClass) {
       {"xp", u"ListView", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.spec) + " / " +
+    SCOPED_TRACE(std::string(c.switches) + " / " +
                  std::string(c.classList, c.classList + std::char_traits<char16_t>::length(c.classList)));
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.spec));
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.switches));
     HTHEME theme = OpenThemeData(window_, c.classList);
     EXPECT_EQ(theme != nullptr, c.opens);
     if (theme) {
@@ -85,7 +85,7 @@ TEST_F(ThemeTest, SetWindowThemeStoresTheNameAndNotifiesTheWindow) {
 
 TEST_F(ThemeTest, ExplorerLookNeedsTheNameAndActiveStyles) {
   struct Case {
-    const char* spec;
+    const char* switches;
     const char16_t* subApp;
     bool styles, explorer;
   } cases[] = {
@@ -99,8 +99,8 @@ TEST_F(ThemeTest, ExplorerLookNeedsTheNameAndActiveStyles) {
       {"comctl=5.82", u"Explorer", false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
-    ASSERT_TRUE(rt::ApplyProfileSpec(c.spec));
+    SCOPED_TRACE(c.switches);
+    ASSERT_TRUE(rt::ApplyProfileSwitches(c.switches));
     SetWindowTheme(window_, c.subApp, nullptr);
     EXPECT_EQ(rt::theme::VisualStylesActive(), c.styles);
     EXPECT_EQ(rt::theme::HasExplorerTheme(window_), c.explorer);

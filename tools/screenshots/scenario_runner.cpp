@@ -78,7 +78,7 @@ POINT Stage::RestingPoint() const {
 }
 
 bool RunScenario(const Scenario& scenario) {
-  if (!rt::ApplyProfileSpec(scenario.profile)) {
+  if (!rt::ApplyProfileSwitches(scenario.profile)) {
     std::fprintf(stderr, "screenshots: %s: profile \"%s\" not understood\n", scenario.file.c_str(),
                  scenario.profile.c_str());
     return false;
@@ -129,7 +129,7 @@ bool RunScenario(const Scenario& scenario) {
   });
   dialog.DoModal();
   rt::testing::SetIdleHandler(nullptr);
-  rt::ApplyProfileSpec("");
+  rt::ApplyProfileSwitches("");
   return !failed;
 }
 

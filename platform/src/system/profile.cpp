@@ -82,9 +82,9 @@ bool ApplySwitch(SystemProfile& p, const std::string& item) {
   return false;
 }
 
-bool ParseSpec(const std::string& spec, SystemProfile* out) {
+bool ParseSwitches(const std::string& switches, SystemProfile* out) {
   SystemProfile parsed;
-  std::stringstream items(spec);
+  std::stringstream items(switches);
   std::string item;
   while (std::getline(items, item, ',')) {
     size_t first = item.find_first_not_of(" \t");
@@ -98,9 +98,9 @@ bool ParseSpec(const std::string& spec, SystemProfile* out) {
 
 SystemProfile ProfileFromEnvironment() {
   SystemProfile p;
-  const char* spec = std::getenv("TOVRELL_PROFILE");
-  if (spec && !ParseSpec(spec, &p)) {
-    std::fprintf(stderr, "tovrell: TOVRELL_PROFILE \"%s\" not understood; using the default profile\n", spec);
+  const char* switches = std::getenv("TOVRELL_PROFILE");
+  if (switches && !ParseSwitches(switches, &p)) {
+    std::fprintf(stderr, "tovrell: TOVRELL_PROFILE \"%s\" not understood; using the default profile\n", switches);
     p = SystemProfile();
   }
   return p;
@@ -113,9 +113,9 @@ SystemProfile& Profile() {
   return profile;
 }
 
-bool ApplyProfileSpec(const std::string& spec) {
+bool ApplyProfileSwitches(const std::string& switches) {
   SystemProfile parsed;
-  if (!ParseSpec(spec, &parsed)) {
+  if (!ParseSwitches(switches, &parsed)) {
     Profile() = SystemProfile();
     return false;
   }

@@ -40,8 +40,8 @@ struct SystemProfile {
 
 // The profile in force. Changes take effect at the next query.
 SystemProfile& Profile();
-// Restores the defaults, then applies `spec` (the TOVRELL_PROFILE syntax).
+// Restores the defaults, then applies `switches` (the TOVRELL_PROFILE syntax).
 // Returns false (and leaves the defaults) when a switch is not understood.
-bool ApplyProfileSpec(const std::string& spec);
+bool ApplyProfileSwitches(const std::string& switches);
 
 }  // namespace rt
