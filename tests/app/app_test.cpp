@@ -17,8 +17,12 @@
 #include "TovrellDlg.h"
 #include "resource.h"
 #include "runtime_testing.h"
+#include "list_reading.h"
 
 namespace {
+
+using app_test::CellText;
+using app_test::GroupHeadersInOrder;
 
 // Runs `dialog` modally; `step(dialogWindow, turn)` runs once per idle
 // turn. A dialog still open after many turns is ended with -2.
@@ -37,16 +41,6 @@ INT_PTR RunDialog(CDialog& dialog, const std::function<void(HWND, int)>& step) {
   INT_PTR result = dialog.DoModal();
   rt::testing::SetIdleHandler(nullptr);
   return result;
-}
-
-std::u16string CellText(HWND list, int row, int column) {
-  WCHAR buffer[256] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = buffer;
-  item.cchTextMax = 256;
-  ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return buffer;
 }
 
 TEST(MainDialog, StartsWithTheFourRowsTheThreeColumnsAndCountryGroups) {
@@ -223,23 +217,6 @@ TEST(AboutBox, EndsOnOkEnterEscapeAndClose) {
   }
 }
 
-std::vector<std::u16string> GroupOrder(HWND list) {
-  std::vector<std::u16string> titles;
-  const int count = static_cast<int>(::SendMessageW(list, LVM_GETGROUPCOUNT, 0, 0));
-  for (int index = 0; index < count; ++index) {
-    LVGROUP group{};
-    group.cbSize = sizeof(LVGROUP);
-    group.mask = LVGF_GROUPID;
-    ::SendMessageW(list, LVM_GETGROUPINFOBYINDEX, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&group));
-    LVGROUP header{};
-    header.cbSize = sizeof(LVGROUP);
-    header.mask = LVGF_HEADER;
-    ::SendMessageW(list, LVM_GETGROUPINFO, static_cast<WPARAM>(group.iGroupId), reinterpret_cast<LPARAM>(&header));
-    titles.push_back(header.pszHeader ? header.pszHeader : u"");
-  }
-  return titles;
-}
-
 TEST(MainDialog, HeaderClicksReachTheListThroughTheDialogAndSortTheGroups) {
   CTovrellDlg dialog;
   std::vector<std::vector<std::u16string>> orders;
@@ -252,7 +229,7 @@ TEST(MainDialog, HeaderClicksReachTheListThroughTheDialogAndSortTheGroups) {
     if (turn < 2 || ++wait < 4) return;
     wait = 0;
     if (clicks > 0) {
-      orders.push_back(GroupOrder(list));
+      orders.push_back(GroupHeadersInOrder(list));
       HDITEMW item{};
       item.mask = HDI_FORMAT;
       ::SendMessageW(header, HDM_GETITEMW, 2, reinterpret_cast<LPARAM>(&item));

@@ -28,8 +28,11 @@
 #include "resource.h"
 #include "runtime_testing.h"
 #include "system/profile.h"
+#include "list_reading.h"
 
 namespace {
+
+using app_test::CellText;
 
 // ---------------------------------------------------------------------------
 // A small JSON reader, enough for the state dump.
@@ -309,16 +312,6 @@ struct ListState {
            groupView == o.groupView && groups == o.groups;
   }
 };
-
-std::u16string CellText(HWND list, int row, int column) {
-  WCHAR buffer[256] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = buffer;
-  item.cchTextMax = 256;
-  ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return buffer;
-}
 
 ListState ReadList(HWND list) {
   ListState state;

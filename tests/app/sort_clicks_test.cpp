@@ -18,8 +18,12 @@
 #include "TovrellDlg.h"
 #include "resource.h"
 #include "runtime_testing.h"
+#include "list_reading.h"
 
 namespace {
+
+using app_test::CellText;
+using app_test::GroupHeadersInOrder;
 
 using Texts = std::vector<std::u16string>;
 
@@ -82,36 +86,9 @@ Step ClickHeader(int column) {
   return [column](Session& s) { rt::testing::Click(OnHeaderItem(s, column)); };
 }
 
-Texts GroupTitles(HWND list) {
-  Texts titles;
-  const int count = static_cast<int>(::SendMessageW(list, LVM_GETGROUPCOUNT, 0, 0));
-  for (int index = 0; index < count; ++index) {
-    LVGROUP group{};
-    group.cbSize = sizeof(LVGROUP);
-    group.mask = LVGF_GROUPID;
-    ::SendMessageW(list, LVM_GETGROUPINFOBYINDEX, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&group));
-    LVGROUP header{};
-    header.cbSize = sizeof(LVGROUP);
-    header.mask = LVGF_HEADER;
-    ::SendMessageW(list, LVM_GETGROUPINFO, static_cast<WPARAM>(group.iGroupId), reinterpret_cast<LPARAM>(&header));
-    titles.push_back(header.pszHeader ? header.pszHeader : u"");
-  }
-  return titles;
-}
-
-std::u16string Cell(HWND list, int row, int column) {
-  WCHAR buffer[256] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = buffer;
-  item.cchTextMax = 256;
-  ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return buffer;
-}
-
 Texts Cities(HWND list) {
   Texts cities;
-  for (int row = 0; row < ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row) cities.push_back(Cell(list, row, 0));
+  for (int row = 0; row < ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row) cities.push_back(CellText(list, row, 0));
   return cities;
 }
 
@@ -145,8 +122,8 @@ void ExpectRows(HWND list, int column, const char* where) {
     item.iItem = row;
     ::SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     ASSERT_TRUE(item.lParam >= 0 && item.lParam < 4) << where;
-    EXPECT_EQ(Cell(list, row, 0), records[item.lParam][0]) << where;
-    EXPECT_EQ(Cell(list, row, 1), records[item.lParam][1]) << where;
+    EXPECT_EQ(CellText(list, row, 0), records[item.lParam][0]) << where;
+    EXPECT_EQ(CellText(list, row, 1), records[item.lParam][1]) << where;
     if (column < 0) continue;
     LVGROUP group{};
     group.cbSize = sizeof(LVGROUP);
@@ -155,7 +132,7 @@ void ExpectRows(HWND list, int column, const char* where) {
         ::SendMessageW(list, LVM_GETGROUPINFO, static_cast<WPARAM>(item.iGroupId), reinterpret_cast<LPARAM>(&group)),
         -1)
         << where << ", row " << row;
-    EXPECT_EQ(std::u16string(group.pszHeader ? group.pszHeader : u""), Cell(list, row, column))
+    EXPECT_EQ(std::u16string(group.pszHeader ? group.pszHeader : u""), CellText(list, row, column))
         << where << ", row " << row;
   }
 }
@@ -172,7 +149,7 @@ void Check(const Session& s, const Expected& e, const char* where) {
   const bool grouped = ::SendMessageW(s.list, LVM_ISGROUPVIEWENABLED, 0, 0) != 0;
   EXPECT_EQ(grouped, e.grouped) << where;
   if (e.grouped) {
-    EXPECT_EQ(GroupTitles(s.list), e.order) << where;
+    EXPECT_EQ(GroupHeadersInOrder(s.list), e.order) << where;
   } else {
     EXPECT_EQ(Cities(s.list), e.order) << where;
   }
@@ -326,7 +303,7 @@ TEST(SortClicks, RowsWithoutAGroupAddNoTitle) {
         std::sort(asked.begin(), asked.end());
         EXPECT_EQ(asked, (std::vector<int>{0, 1, 2}));
         // The Malmoe group (id 3) got no title, so it compares as empty: first.
-        EXPECT_EQ(GroupTitles(s.list), (Texts{u"Malmoe", u"Aarhus", u"Copenhagen", u"Odense"}));
+        EXPECT_EQ(GroupHeadersInOrder(s.list), (Texts{u"Malmoe", u"Aarhus", u"Copenhagen", u"Odense"}));
         EXPECT_EQ(Arrows(s.header), ArrowOn(0, HDF_SORTDOWN));
       },
   }));
