@@ -29,175 +29,22 @@
 #include "runtime_testing.h"
 #include "system/profile.h"
 #include "list_reading.h"
+#include "dump_json.h"
 
 namespace {
 
 using app_test::CellText;
 
-// ---------------------------------------------------------------------------
-// A small JSON reader, enough for the state dump.
-
-struct Json {
-  enum class Kind { Null, Bool, Number, String, Array, Object };
-  Kind kind = Kind::Null;
-  bool boolean = false;
-  double number = 0;
-  std::string text;  // UTF-8
-  std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
-
-  const Json& operator[](const std::string& key) const {
-    static const Json none;
-    for (const auto& m : members)
-      if (m.first == key) return m.second;
-    return none;
-  }
-  const Json& operator[](size_t index) const {
-    static const Json none;
-    return index < items.size() ? items[index] : none;
-  }
-  int Int() const { return static_cast<int>(number); }
-};
-
-class JsonReader {
- public:
-  explicit JsonReader(const std::string& text) : m_text(text) {}
-
-  bool Read(Json& out) {
-    bool ok = Value(out);
-    Blanks();
-    return ok && m_pos == m_text.size();
-  }
-
- private:
-  void Blanks() {
-    while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos]))) ++m_pos;
-  }
-  bool Literal(const char* word) {
-    size_t n = std::char_traits<char>::length(word);
-    if (m_text.compare(m_pos, n, word) != 0) return false;
-    m_pos += n;
-    return true;
-  }
-  bool String(std::string& out) {
-    if (m_text[m_pos] != '"') return false;
-    ++m_pos;
-    while (m_pos < m_text.size() && m_text[m_pos] != '"') {
-      char c = m_text[m_pos++];
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (m_pos >= m_text.size()) return false;
-      char e = m_text[m_pos++];
-      switch (e) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': {
-          if (m_pos + 4 > m_text.size()) return false;
-          unsigned code = static_cast<unsigned>(std::strtoul(m_text.substr(m_pos, 4).c_str(), nullptr, 16));
-          m_pos += 4;
-          if (code < 0x80) {
-            out += static_cast<char>(code);
-          } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-          } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-          }
-          break;
-        }
-        default: out += e; break;
-      }
-    }
-    if (m_pos >= m_text.size()) return false;
-    ++m_pos;
-    return true;
-  }
-  bool Value(Json& out) {
-    Blanks();
-    if (m_pos >= m_text.size()) return false;
-    char c = m_text[m_pos];
-    if (c == '{') {
-      out.kind = Json::Kind::Object;
-      ++m_pos;
-      Blanks();
-      if (m_pos < m_text.size() && m_text[m_pos] == '}') return ++m_pos, true;
-      while (true) {
-        Blanks();
-        std::string key;
-        if (m_pos >= m_text.size() || !String(key)) return false;
-        Blanks();
-        if (m_pos >= m_text.size() || m_text[m_pos++] != ':') return false;
-        Json value;
-        if (!Value(value)) return false;
-        out.members.emplace_back(key, std::move(value));
-        Blanks();
-        if (m_pos >= m_text.size()) return false;
-        if (m_text[m_pos] == ',') {
-          ++m_pos;
-          continue;
-        }
-        return m_text[m_pos++] == '}';
-      }
-    }
-    if (c == '[') {
-      out.kind = Json::Kind::Array;
-      ++m_pos;
-      Blanks();
-      if (m_pos < m_text.size() && m_text[m_pos] == ']') return ++m_pos, true;
-      while (true) {
-        Json value;
-        if (!Value(value)) return false;
-        out.items.push_back(std::move(value));
-        Blanks();
-        if (m_pos >= m_text.size()) return false;
-        if (m_text[m_pos] == ',') {
-          ++m_pos;
-          continue;
-        }
-        return m_text[m_pos++] == ']';
-      }
-    }
-    if (c == '"') {
-      out.kind = Json::Kind::String;
-      return String(out.text);
-    }
-    if (Literal("true")) {
-      out.kind = Json::Kind::Bool;
-      out.boolean = true;
-      return true;
-    }
-    if (Literal("false")) {
-      out.kind = Json::Kind::Bool;
-      return true;
-    }
-    if (Literal("null")) return true;
-    char* end = nullptr;
-    out.number = std::strtod(m_text.c_str() + m_pos, &end);
-    if (end == m_text.c_str() + m_pos) return false;
-    out.kind = Json::Kind::Number;
-    m_pos = static_cast<size_t>(end - m_text.c_str());
-    return true;
-  }
-
-  const std::string& m_text;
-  size_t m_pos = 0;
-};
+using Json = rt::testing::JsonValue;
 
 Json Dump() {
-  Json doc;
   const std::string text = rt::inspect::DumpJson();
-  EXPECT_TRUE(JsonReader(text).Read(doc)) << text;
+  Json doc = rt::testing::ParseJson(text);
+  EXPECT_FALSE(doc.IsNull()) << text;
   return doc;
 }
 
-RECT RectOf(const Json& r) { return RECT{r[0].Int(), r[1].Int(), r[2].Int(), r[3].Int()}; }
+RECT RectOf(const Json& r) { return r.AsRect(); }
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 

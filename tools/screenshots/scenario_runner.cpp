@@ -31,7 +31,7 @@ RECT Stage::DialogRect() const {
   return r;
 }
 
-JsonValue Stage::Dump() const { return ParseJson(rt::inspect::DumpJson()); }
+JsonValue Stage::Dump() const { return rt::testing::ParseJson(rt::inspect::DumpJson()); }
 
 RECT Stage::HeaderItemRect(const char* title) const {
   JsonValue dump = Dump();

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "json_value.h"
+#include "dump_json.h"
 
 namespace shots {
+
+using rt::testing::JsonValue;
 
 // What a step sees: the dialog and the runtime's state dump of this turn.
 class Stage {

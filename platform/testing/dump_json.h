@@ -1,5 +1,6 @@
-// A small JSON reader for the runtime's state dump: enough to look up the
-// screen rectangles of windows, header items, groups and menu items.
+// A small JSON reader for the runtime's state dump (TOVRELL_DUMP, or
+// rt::inspect::DumpJson): enough for tests and tools to look up windows,
+// list-view rows and groups, menu items and their screen rectangles.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 #include <windows.h>
 
-namespace shots {
+namespace rt::testing {
 
 struct JsonValue {
   enum class Kind { Null, Bool, Number, String, Array, Object };
@@ -20,6 +21,8 @@ struct JsonValue {
 
   // The member `key` of an object, or a shared null value.
   const JsonValue& operator[](const char* key) const;
+  const JsonValue& operator[](const std::string& key) const { return (*this)[key.c_str()]; }
+  int Int() const { return static_cast<int>(number); }
   bool IsNull() const { return kind == Kind::Null; }
   // A four-number array [left, top, right, bottom]; an empty RECT otherwise.
   RECT AsRect() const;
@@ -28,4 +31,4 @@ struct JsonValue {
 // Parses `text`; a malformed document gives a null value.
 JsonValue ParseJson(const std::string& text);
 
-}  // namespace shots
+}  // namespace rt::testing

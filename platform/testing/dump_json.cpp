@@ -1,8 +1,10 @@
-#include "json_value.h"
+#include "dump_json.h"
 
 #include <cstdlib>
 
-namespace shots {
+#include "system/utf8.h"
+
+namespace rt::testing {
 namespace {
 
 class Parser {
@@ -29,19 +31,6 @@ class Parser {
     return true;
   }
 
-  static void AppendUtf8(std::string* out, unsigned code) {
-    if (code < 0x80) {
-      out->push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (code >> 6)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-  }
-
   bool String(std::string* out) {
     if (pos_ >= text_.size() || text_[pos_] != '"') return false;
     ++pos_;
@@ -64,7 +53,7 @@ class Parser {
           if (pos_ + 4 > text_.size()) return false;
           unsigned code = static_cast<unsigned>(std::strtoul(text_.substr(pos_, 4).c_str(), nullptr, 16));
           pos_ += 4;
-          AppendUtf8(out, code);  // surrogate pairs do not occur in the dump's texts
+          rt::utf8::Append(*out, code);  // surrogate pairs do not occur in the dump's texts
           break;
         }
         default: out->push_back(e); break;
@@ -156,4 +145,4 @@ JsonValue ParseJson(const std::string& text) {
   return value;
 }
 
-}  // namespace shots
+}  // namespace rt::testing
