@@ -65,6 +65,9 @@ class CTovrell : public CListCtrl {
 
  protected:
   void PreSubclassWindow() override;
+  // Releases the arrow bitmap a header item still carries when the control
+  // is destroyed, then processes every message as usual.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

@@ -54,6 +54,20 @@ void ShowThemedSortArrow(HWND header, int column, bool ascending) {
 
 // Visual styles off: an arrow bitmap right of the text. The control owns
 // the bitmaps it attaches and destroys each one when it takes it off.
+// Destroys the bitmap of every unthemed mark and takes the mark off.
+void RemoveBitmapSortArrows(HWND header) {
+  for (int i = 0; i < HeaderItemCount(header); ++i) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT | HDI_BITMAP;
+    ReadHeaderItem(header, i, &item);
+    if ((item.fmt & kBitmapArrowFlags) != kBitmapArrowFlags) continue;
+    if (item.hbm) ::DeleteObject(item.hbm);
+    item.hbm = nullptr;
+    item.fmt &= ~kBitmapArrowFlags;
+    WriteHeaderItem(header, i, &item);
+  }
+}
+
 void ShowBitmapSortArrow(HWND header, int column, bool ascending) {
   const WORD bitmapId = ascending ? IDB_ARROW_DOWN : IDB_ARROW_UP;
   for (int i = 0; i < HeaderItemCount(header); ++i) {
@@ -78,6 +92,16 @@ void ShowBitmapSortArrow(HWND header, int column, bool ascending) {
 }
 
 }  // namespace
+
+LRESULT CTovrell::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    // The header goes away after the list; an arrow bitmap it still shows
+    // belongs to this control and would otherwise outlive it.
+    HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER, 0, 0));
+    if (header) RemoveBitmapSortArrows(header);
+  }
+  return CListCtrl::WindowProc(message, wParam, lParam);
+}
 
 void CTovrell::ShowSortIndicator(int column, bool ascending) {
   const bool themed = AreVisualStylesActive();

@@ -295,6 +295,18 @@ TEST_F(SortIndicatorTest, MarkMovesAndDisappearsWithoutLeakingBitmaps) {
   }
 }
 
+TEST_F(SortIndicatorTest, DestroyingTheControlReleasesTheArrowBitmapItStillShows) {
+  ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));
+  const DWORD before = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  m_List.ShowSortIndicator(1, true);
+  const HBITMAP arrow = Item(1).hbm;
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), before + 1);
+  ASSERT_TRUE(::DestroyWindow(m_hHost));
+  EXPECT_EQ(::GetObjectType(arrow), 0u);
+  EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), before);
+}
+
 TEST_F(SortIndicatorTest, AscendingShowsTheDownwardArrowInBothWays) {
   ASSERT_TRUE(rt::ApplyProfileSwitches(""));
   m_List.ShowSortIndicator(0, true);
