@@ -152,6 +152,41 @@ TEST_F(WindowMenuTest, MenuOpensBelowTheCaption) {
   EXPECT_EQ(window.Find(WM_SYSCOMMAND).size(), 1u);  // SC_MOUSEMENU only: dismissed
 }
 
+// A right click on the caption opens the window menu at the pointer
+// (through WM_CONTEXTMENU); one in the client area opens nothing.
+TEST_F(WindowMenuTest, RightClickOnTheCaptionOpensTheMenuAtThePointer) {
+  RECT caption = ScreenRectOf(window.hwnd(), &rt::nonclient::FrameLayout::caption);
+  const POINT at{(caption.left + caption.right) / 2, (caption.top + caption.bottom) / 2};
+  RECT first{};
+  StepsWhileMenuOpen({[&] {
+    first = ItemRect(0);
+    Click(CenterOf(ItemRect(3)));  // "About Tovrell..."
+  }});
+  Click(at, 3);  // the right button
+  rt::testing::PumpUntilIdle();
+  // The first item lies just inside the menu's border, whose corner is at
+  // the pointer.
+  EXPECT_GE(first.left, at.x);
+  EXPECT_LE(first.left, at.x + 6);
+  EXPECT_GE(first.top, at.y);
+  EXPECT_LE(first.top, at.y + 6);
+  auto requests = window.Find(WM_CONTEXTMENU);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(reinterpret_cast<HWND>(requests[0].wParam), window.hwnd());
+  EXPECT_TRUE(HasSysCommand(window, kAboutCommand));
+
+  window.messages.clear();
+  RECT client{};
+  GetClientRect(window.hwnd(), &client);
+  POINT inside{client.right / 2, client.bottom / 2};
+  ClientToScreen(window.hwnd(), &inside);
+  Click(inside, 3);
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(window.Find(WM_CONTEXTMENU).size(), 1u);
+  EXPECT_TRUE(window.Find(WM_INITMENUPOPUP).empty()) << "no menu for the client area";
+  EXPECT_TRUE(window.Find(WM_SYSCOMMAND).empty());
+}
+
 TEST_F(WindowMenuTest, AltSpaceOpensMenuAndMnemonicChooses) {
   StepsWhileMenuOpen({[] { KeyPress('A', u"a"); }});
   rt::testing::KeyDown(VK_MENU);

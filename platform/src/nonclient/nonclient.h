@@ -24,6 +24,12 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, POINT screen);
 LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, POINT screen);
 LRESULT OnNcMouseMove(HWND hwnd, WPARAM hit, POINT screen);
 LRESULT OnNcActivate(HWND hwnd, BOOL active);
+// A right-button release in the non-client area asks for a context menu.
+LRESULT OnNcRButtonUp(HWND hwnd, POINT screen);
+// WM_CONTEXTMENU default of a top-level window: over the caption or its
+// icon the window menu opens at the point. False when the point is
+// elsewhere (or -1, from the keyboard) and nothing was shown.
+bool OnContextMenu(HWND hwnd, LPARAM where);
 
 // WM_SYSCOMMAND default (SC_CLOSE, SC_MOVE, SC_MINIMIZE, SC_RESTORE,
 // SC_KEYMENU, SC_MOUSEMENU, ...).

@@ -48,5 +48,7 @@ bool TrackCloseButton(HWND hwnd);
 // Opens the window menu under the caption icon; a choice is posted as
 // WM_SYSCOMMAND.
 void ShowWindowMenu(HWND hwnd, bool byMouse);
+// The same menu with its top-left corner at `at` (screen coordinates).
+void ShowWindowMenuAt(HWND hwnd, POINT at, bool byMouse);
 
 }  // namespace rt::nonclient

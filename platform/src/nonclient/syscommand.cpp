@@ -27,14 +27,19 @@ HWND TopLevel(HWND hwnd) {
 }  // namespace
 
 void ShowWindowMenu(HWND hwnd, bool byMouse) {
-  HMENU menu = GetSystemMenu(hwnd, FALSE);
   Window* w = FindWindowRecord(hwnd);
-  if (menu == nullptr || w == nullptr || menu::IsTracking()) return;
+  if (w == nullptr) return;
   // The menu opens below the icon: the caption's left end, under the band.
   FrameLayout l = LayoutOfWindow(w);
   POINT origin = WindowOriginOnScreen(w);
   POINT at{origin.x + l.frame, origin.y + l.frame};
   if (!IsRectEmpty(&l.caption)) at = POINT{origin.x + l.caption.left, origin.y + l.caption.bottom};
+  ShowWindowMenuAt(hwnd, at, byMouse);
+}
+
+void ShowWindowMenuAt(HWND hwnd, POINT at, bool byMouse) {
+  HMENU menu = GetSystemMenu(hwnd, FALSE);
+  if (menu == nullptr || !IsWindow(hwnd) || menu::IsTracking()) return;
   UINT id = menu::Track(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, at, hwnd, true, !byMouse);
   if (id != 0 && IsWindow(hwnd)) {
     POINT pointer{};
@@ -77,6 +82,20 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
       break;
   }
   return 0;
+}
+
+LRESULT OnNcRButtonUp(HWND hwnd, POINT screen) {
+  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+  return 0;
+}
+
+bool OnContextMenu(HWND hwnd, LPARAM where) {
+  if (where == -1) return false;  // from the keyboard: nothing of the frame is meant
+  POINT screen{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+  LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, where);
+  if (hit != HTCAPTION && hit != HTSYSMENU) return false;
+  ShowWindowMenuAt(hwnd, screen, true);
+  return true;
 }
 
 LRESULT OnSysKeyDown(HWND hwnd, WPARAM vk, LPARAM lParam) {

@@ -135,9 +135,15 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
     }
     case WM_CONTEXTMENU:
       // A child passes the request to its parent, keeping the window in
-      // which the click happened.
-      if ((w->style & WS_CHILD) && w->parent) SendMessageW(w->parent->handle, WM_CONTEXTMENU, wParam, lParam);
+      // which the click happened; a top-level window shows its window
+      // menu for a click on its caption.
+      if ((w->style & WS_CHILD) && w->parent)
+        SendMessageW(w->parent->handle, WM_CONTEXTMENU, wParam, lParam);
+      else
+        nonclient::OnContextMenu(hwnd, lParam);
       return 0;
+    case WM_NCRBUTTONUP:
+      return nonclient::OnNcRButtonUp(hwnd, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     case WM_MOUSEWHEEL:
       if ((w->style & WS_CHILD) && w->parent) return SendMessageW(w->parent->handle, msg, wParam, lParam);
       return 0;
