@@ -110,9 +110,42 @@ TEST_F(ListViewGroups, RowsFollowTheirGroupHeaderInItemOrder) {
 
   LVHITTESTINFO info{};
   info.pt = POINT{30, (denmark.top + denmark.bottom) / 2};
-  EXPECT_EQ(Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), -1);
+  EXPECT_EQ(Send(LVM_HITTEST, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&info)), -1);
   EXPECT_TRUE(info.flags & LVHT_EX_GROUP_HEADER);
   EXPECT_EQ(info.iGroup, 0);
+}
+
+// iSubItem and iGroup lie past the short structure (16 bytes): they are
+// written only when wParam is -1 (iSubItem also by LVM_SUBITEMHITTEST).
+TEST_F(ListViewGroups, HitTestFillsTheLongMembersOnlyWhenAskedTo) {
+  constexpr int kUntouched = 0x5A5A;
+  RECT sweden = GroupHeaderRect(1);
+  RECT row2 = ItemRect(2);
+  struct Case {
+    const char* name;
+    UINT msg;
+    WPARAM wParam;
+    POINT pt;
+    int result, subItem, group;
+  } cases[] = {
+      {"row, short", LVM_HITTEST, 0, {130, (row2.top + row2.bottom) / 2}, -1, kUntouched, kUntouched},
+      {"row, long", LVM_HITTEST, static_cast<WPARAM>(-1), {130, (row2.top + row2.bottom) / 2}, -1, 1, 1},
+      {"row label, long", LVM_HITTEST, static_cast<WPARAM>(-1), {30, (row2.top + row2.bottom) / 2}, 2, 0, 1},
+      {"band, short", LVM_HITTEST, 0, {30, (sweden.top + sweden.bottom) / 2}, -1, kUntouched, kUntouched},
+      {"band, long", LVM_HITTEST, static_cast<WPARAM>(-1), {30, (sweden.top + sweden.bottom) / 2}, -1, 0, 1},
+      {"sub-item, short", LVM_SUBITEMHITTEST, 0, {130, (row2.top + row2.bottom) / 2}, 2, 1, kUntouched},
+      {"sub-item, long", LVM_SUBITEMHITTEST, static_cast<WPARAM>(-1), {130, (row2.top + row2.bottom) / 2}, 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    LVHITTESTINFO info{};
+    info.pt = c.pt;
+    info.iSubItem = kUntouched;
+    info.iGroup = kUntouched;
+    EXPECT_EQ(Send(c.msg, c.wParam, reinterpret_cast<LPARAM>(&info)), c.result) << c.name;
+    EXPECT_EQ(info.iItem, c.result) << c.name;
+    EXPECT_EQ(info.iSubItem, c.subItem) << c.name;
+    EXPECT_EQ(info.iGroup, c.group) << c.name;
+  }
 }
 
 TEST_F(ListViewGroups, CollapseButtonHidesAndShowsTheRows) {
@@ -330,7 +363,7 @@ TEST_F(ListViewGroups, HitTestAndNeighboursFollowTheGroupLayout) {
   for (const Case& c : cases) {
     LVHITTESTINFO info{};
     info.pt = c.pt;
-    EXPECT_EQ(Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), c.row) << c.where;
+    EXPECT_EQ(Send(LVM_HITTEST, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&info)), c.row) << c.where;
     EXPECT_EQ(info.flags & c.flags, c.flags) << c.where << " flags 0x" << std::hex << info.flags;
     EXPECT_EQ(info.iGroup, c.group) << c.where;
   }

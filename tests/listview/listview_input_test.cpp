@@ -243,6 +243,11 @@ TEST_F(ListViewInput, RightClickSelectsAndAsksForAContextMenu) {
   EXPECT_EQ(Selected(), std::vector<int>({1, 2}));
   auto rclicks = NoticesOf(NM_RCLICK);
   ASSERT_EQ(rclicks.size(), 1u);
+  // The press reports NM_RELEASEDCAPTURE first, the release NM_RCLICK.
+  ASSERT_FALSE(notices_.empty());
+  EXPECT_EQ(notices_.front().code, static_cast<UINT>(NM_RELEASEDCAPTURE));
+  EXPECT_EQ(notices_.front().from, list_);
+  EXPECT_EQ(NoticesOf(NM_RELEASEDCAPTURE).size(), 1u);
   EXPECT_EQ(rclicks[0].item, 2);
   ASSERT_EQ(contextMenus_.size(), 1u);
   EXPECT_EQ(contextMenus_[0].source, list_);

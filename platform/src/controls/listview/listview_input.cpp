@@ -199,6 +199,12 @@ LRESULT OnLButtonDblClk(ListViewState& s, UINT keys, POINT client) {
 }
 
 LRESULT OnRButtonDown(ListViewState& s, UINT keys, POINT client) {
+  // The right button's tracking starts with NM_RELEASEDCAPTURE, before the
+  // focus and selection change.
+  HWND hwnd = s.hwnd;
+  NMHDR released{};
+  Notify(s, NM_RELEASEDCAPTURE, &released);
+  if (!IsWindow(hwnd) || StateOf(hwnd) != &s) return 0;  // the parent destroyed the control
   TakeFocus(s);
   Hit hit = HitAt(s, client);
   if (hit.item >= 0) {

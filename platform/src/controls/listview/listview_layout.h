@@ -34,7 +34,8 @@ bool GetSubItemRect(ListViewState& s, int item, int column, int code, RECT* out)
 // right) -- the same as its header item.
 void ColumnSpan(ListViewState& s, int column, int* left, int* right);
 
-// LVM_HITTEST / LVM_SUBITEMHITTEST: fills flags, iItem, iSubItem, iGroup;
+// LVM_HITTEST / LVM_SUBITEMHITTEST: fills flags, iItem, iSubItem, iGroup of
+// a full structure (the message handler decides which reach the caller);
 // returns the row hit or -1.
 int HitTest(ListViewState& s, LVHITTESTINFO* info, bool subItems);
 

@@ -112,9 +112,29 @@ LRESULT SubItemRectMessage(ListViewState& s, int item, RECT* rect) {
   return GetSubItemRect(s, item, rect->top, rect->left, rect) ? TRUE : FALSE;
 }
 
-LRESULT HitTestMessage(ListViewState& s, LVHITTESTINFO* info, bool subItems) {
+// Callers may pass the short structure (pt, flags, iItem: 16 bytes): iSubItem
+// is written only for LVM_SUBITEMHITTEST or a wParam of -1, iGroup only for
+// a wParam of -1.
+LRESULT HitTestMessage(ListViewState& s, WPARAM extended, LVHITTESTINFO* info, bool subItems) {
   if (!info) return -1;
-  return HitTest(s, info, subItems);
+  const bool full = extended == static_cast<WPARAM>(-1);
+  LVHITTESTINFO hit{};
+  hit.pt = info->pt;
+  int item = HitTest(s, &hit, subItems);
+  info->flags = hit.flags;
+  info->iItem = hit.iItem;
+  if (subItems) info->iSubItem = hit.iSubItem;
+  if (full) {
+    if (!subItems) {
+      // The column under the point, as LVM_SUBITEMHITTEST finds it.
+      LVHITTESTINFO cell{};
+      cell.pt = info->pt;
+      HitTest(s, &cell, true);
+      info->iSubItem = cell.iSubItem;
+    }
+    info->iGroup = hit.iGroup;
+  }
+  return item;
 }
 
 LRESULT SetSelectionMark(ListViewState& s, int item) {
@@ -201,8 +221,8 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETITEMRECT: return ItemRectMessage(s, w, Ptr<RECT>(lParam));
     case LVM_GETSUBITEMRECT: return SubItemRectMessage(s, w, Ptr<RECT>(lParam));
     case LVM_GETITEMPOSITION: return GetItemPosition(s, w, Ptr<POINT>(lParam));
-    case LVM_HITTEST: return HitTestMessage(s, Ptr<LVHITTESTINFO>(lParam), false);
-    case LVM_SUBITEMHITTEST: return HitTestMessage(s, Ptr<LVHITTESTINFO>(lParam), true);
+    case LVM_HITTEST: return HitTestMessage(s, wParam, Ptr<LVHITTESTINFO>(lParam), false);
+    case LVM_SUBITEMHITTEST: return HitTestMessage(s, wParam, Ptr<LVHITTESTINFO>(lParam), true);
     case LVM_ENSUREVISIBLE: return EnsureVisible(s, w, lParam != 0);
     case LVM_SCROLL: return ScrollByPixels(s, w, static_cast<int>(lParam));
     case LVM_GETTOPINDEX: return TopIndex(s);
