@@ -30,9 +30,10 @@ BEGIN_MESSAGE_MAP(CTovrellDlg, CDialog)
   ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
-CTovrellDlg::CTovrellDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent),
-      m_hAppIcon(::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_APP_ICON))) {}
+CTovrellDlg::CTovrellDlg(CWnd* pParent) : CDialog(IDD_MAIN_DIALOG, pParent), m_hAppIcon(nullptr) {
+  // Loaded once the list control and the table exist.
+  m_hAppIcon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_APP_ICON));
+}
 
 void CTovrellDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -107,6 +107,119 @@ TEST(MainDialog, StartsWithTheFourRowsTheThreeColumnsAndCountryGroups) {
   EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
 
+// One message of the dialog's start-up as the list or the dialog received
+// it, with the structure fields and text it carried.
+struct InitMessage {
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT result;
+  LVITEMW item{};
+  LVCOLUMNW column{};
+  std::u16string text;
+};
+
+// What OnInitDialog sends, message for message, up to the start-up grouping:
+// the five extended styles each by its own read and write, both icons, the
+// three columns, and per row one insertion at the end, its item data and the
+// three cell texts.
+TEST(MainDialog, InitialisationSendsEachStepWithItsFields) {
+  std::vector<InitMessage> sent;
+  bool recording = true;
+  rt::testing::SetMessageHooks(nullptr, [&](const rt::testing::MessageEvent& e) {
+    if (!recording) return;
+    const bool toList =
+        rt::testing::ClassNameOf(e.hwnd) == u"SysListView32" && ::GetDlgCtrlID(e.hwnd) == IDC_GROUP_LIST;
+    if (toList && e.msg == LVM_REMOVEALLGROUPS) recording = false;  // the start-up grouping begins
+    const bool listStep = toList && (e.msg == LVM_GETEXTENDEDLISTVIEWSTYLE || e.msg == LVM_SETEXTENDEDLISTVIEWSTYLE ||
+                                     e.msg == LVM_INSERTCOLUMNW || e.msg == LVM_INSERTITEMW ||
+                                     e.msg == LVM_SETITEMW || e.msg == LVM_SETITEMTEXTW);
+    const bool iconStep = e.msg == WM_SETICON && ::GetDlgItem(e.hwnd, IDC_GROUP_LIST) != nullptr;
+    if (!recording || !(listStep || iconStep)) return;
+    InitMessage m{e.msg, e.wParam, e.lParam, e.result};
+    if (e.msg == LVM_INSERTCOLUMNW) {
+      m.column = *reinterpret_cast<const LVCOLUMNW*>(e.lParam);
+      if (m.column.pszText) m.text = m.column.pszText;
+    } else if (e.msg == LVM_INSERTITEMW || e.msg == LVM_SETITEMW || e.msg == LVM_SETITEMTEXTW) {
+      m.item = *reinterpret_cast<const LVITEMW*>(e.lParam);
+      if (m.item.pszText) m.text = m.item.pszText;
+    }
+    sent.push_back(m);
+  });
+  CTovrellDlg dialog;
+  INT_PTR result = RunDialog(dialog, [](HWND hwnd, int) { ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0); });
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+  ASSERT_EQ(result, IDCANCEL);
+
+  size_t at = 0;
+  auto next = [&](UINT msg) -> const InitMessage& {
+    static const InitMessage none{};
+    EXPECT_LT(at, sent.size()) << "missing message " << msg;
+    if (at >= sent.size()) return none;
+    EXPECT_EQ(sent[at].msg, msg) << "message " << at;
+    return sent[at++];
+  };
+
+  const DWORD styles[] = {LVS_EX_DOUBLEBUFFER, LVS_EX_FULLROWSELECT, LVS_EX_HEADERDRAGDROP, LVS_EX_GRIDLINES,
+                          LVS_EX_CHECKBOXES};
+  for (DWORD style : styles) {
+    const InitMessage& read = next(LVM_GETEXTENDEDLISTVIEWSTYLE);
+    EXPECT_EQ(read.wParam, 0u);
+    EXPECT_EQ(read.lParam, 0);
+    const InitMessage& write = next(LVM_SETEXTENDEDLISTVIEWSTYLE);
+    EXPECT_EQ(write.wParam, 0u) << style;
+    EXPECT_EQ(static_cast<DWORD>(write.lParam), static_cast<DWORD>(read.result) | style) << style;
+  }
+
+  const InitMessage& bigIcon = next(WM_SETICON);
+  const InitMessage& smallIcon = next(WM_SETICON);
+  EXPECT_EQ(bigIcon.wParam, static_cast<WPARAM>(ICON_BIG));
+  EXPECT_EQ(smallIcon.wParam, static_cast<WPARAM>(ICON_SMALL));
+  EXPECT_NE(bigIcon.lParam, 0);
+  EXPECT_EQ(smallIcon.lParam, bigIcon.lParam);
+
+  const char16_t* titles[] = {u"City", u"State", u"Country"};
+  for (int col = 0; col < 3; ++col) {
+    const InitMessage& m = next(LVM_INSERTCOLUMNW);
+    EXPECT_EQ(m.wParam, static_cast<WPARAM>(col));
+    EXPECT_EQ(m.column.mask, static_cast<UINT>(LVCF_FMT | LVCF_WIDTH | LVCF_TEXT)) << col;
+    EXPECT_EQ(m.column.fmt, LVCFMT_LEFT);
+    EXPECT_EQ(m.column.cx, 100);
+    EXPECT_EQ(m.column.iSubItem, 0);
+    EXPECT_EQ(m.text, titles[col]);
+  }
+
+  const char16_t* cells[4][3] = {{u"Copenhagen", u"Sjaelland", u"Denmark"},
+                                 {u"Aarhus", u"Jutland", u"Denmark"},
+                                 {u"Odense", u"Fyn", u"Denmark"},
+                                 {u"Malmoe", u"Skaane", u"Sweeden"}};
+  for (int row = 0; row < 4; ++row) {
+    const InitMessage& insert = next(LVM_INSERTITEMW);
+    EXPECT_EQ(insert.item.mask, static_cast<UINT>(LVIF_TEXT)) << row;
+    EXPECT_EQ(insert.item.iItem, row);
+    EXPECT_EQ(insert.item.iSubItem, 0);
+    EXPECT_EQ(insert.item.state | insert.item.stateMask, 0u);
+    EXPECT_EQ(insert.item.iImage, 0);
+    EXPECT_EQ(insert.item.lParam, 0);
+    EXPECT_EQ(insert.text, cells[row][0]);
+    EXPECT_EQ(insert.result, row);
+
+    const InitMessage& data = next(LVM_SETITEMW);
+    EXPECT_EQ(data.item.mask, static_cast<UINT>(LVIF_PARAM)) << row;
+    EXPECT_EQ(data.item.iItem, row);
+    EXPECT_EQ(data.item.iSubItem, 0);
+    EXPECT_EQ(data.item.lParam, row);
+
+    for (int col = 0; col < 3; ++col) {
+      const InitMessage& cell = next(LVM_SETITEMTEXTW);
+      EXPECT_EQ(cell.wParam, static_cast<WPARAM>(row));
+      EXPECT_EQ(cell.item.iSubItem, col);
+      EXPECT_EQ(cell.text, cells[row][col]) << row << "," << col;
+    }
+  }
+  EXPECT_EQ(at, sent.size()) << "unexpected messages before the start-up grouping";
+}
+
 TEST(MainDialog, SystemCommandsWithTheAboutIdOpenTheAboutBoxOthersDefault) {
   // System commands to try, and whether each should open the About box.
   std::vector<std::pair<UINT, bool>> commands;
@@ -258,6 +371,48 @@ TEST(MainDialog, MinimizedIconIsCentredWithSignedTruncatingArithmetic) {
     int extent, size, expected;
   } cases[] = {{37, 32, 3}, {20, 32, -5}, {32, 32, 0}, {33, 32, 1}, {0, 32, -15}, {64, 32, 16}, {31, 32, 0}};
   for (const auto& c : cases) EXPECT_EQ(CenteredOffset(c.extent, c.size), c.expected) << c.extent;
+}
+
+// Painting while minimized first asks for the icon background to be erased
+// with the paint device context; painting while shown does not.
+TEST(MainDialog, MinimizedPaintingErasesTheIconBackgroundFirst) {
+  HWND mainWindow = nullptr;
+  std::vector<std::pair<WPARAM, LPARAM>> erases;
+  std::vector<bool> iconicAtErase;
+  rt::testing::SetMessageHooks(
+      [&](const rt::testing::MessageEvent& e) {
+        if (e.msg == WM_ICONERASEBKGND && mainWindow && e.hwnd == mainWindow) {
+          erases.emplace_back(e.wParam, e.lParam);
+          iconicAtErase.push_back(::IsIconic(e.hwnd) != FALSE);
+        }
+      },
+      nullptr);
+  CTovrellDlg dialog;
+  size_t erasesWhileShown = 0;
+  size_t erasesWhileMinimized = 0;
+  INT_PTR result = RunDialog(dialog, [&](HWND hwnd, int turn) {
+    mainWindow = hwnd;
+    if (turn == 2) {
+      ::InvalidateRect(hwnd, nullptr, TRUE);
+      ::UpdateWindow(hwnd);
+      erasesWhileShown = erases.size();
+      ::ShowWindow(hwnd, SW_MINIMIZE);
+    } else if (turn == 4) {
+      ::InvalidateRect(hwnd, nullptr, TRUE);
+      ::UpdateWindow(hwnd);
+      erasesWhileMinimized = erases.size();
+      ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+    }
+  });
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(erasesWhileShown, 0u);
+  ASSERT_GT(erasesWhileMinimized, 0u);
+  for (size_t i = 0; i < erases.size(); ++i) {
+    EXPECT_NE(erases[i].first, 0u) << "the paint device context";
+    EXPECT_EQ(erases[i].second, 0);
+    EXPECT_TRUE(iconicAtErase[i]);
+  }
 }
 
 TEST(Application, InitInstanceRunsTheMainDialogAndEndsWithoutALoop) {

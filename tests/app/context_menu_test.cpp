@@ -131,6 +131,23 @@ Answer SaveScreenThen(const std::string& path, Answer answer) {
   };
 }
 
+// Checks how the menu is tracked: the return-the-choice flag alone, the
+// list as owner, and the popup at the screen point of the right click;
+// then answers.
+Answer ExpectTrackedAt(const POINT& clicked, Answer answer) {
+  return [&clicked, answer](const ShownMenu& menu) {
+    rt::menu::TrackSession* session = rt::menu::CurrentSession();
+    EXPECT_NE(session, nullptr);
+    if (session) {
+      EXPECT_EQ(session->flags, static_cast<UINT>(TPM_RETURNCMD));
+      EXPECT_EQ(rt::testing::ClassNameOf(session->owner), u"SysListView32");
+      EXPECT_EQ(session->origin.x, clicked.x);
+      EXPECT_EQ(session->origin.y, clicked.y);
+    }
+    answer(menu);
+  };
+}
+
 // A left click at a screen point off the menu.
 Answer ClickAt(POINT screen) {
   return [screen](const ShownMenu&) { rt::testing::Click(screen); };
@@ -419,11 +436,13 @@ const std::vector<std::string> kEmptySpaceMenu{"Expand all groups", "Collapse al
 
 TEST_F(ContextMenuTest, HeaderMenuGroupsByTheColumnUnderThePointer) {
   ListState start;
+  POINT clicked{};
   Run({
       Do([&](HWND, HWND list) { start = ReadList(list); }),
       // Grouped: both items; "Disable grouping" switches grouping off.
-      {RightClick([](HWND list) { return HeaderItemCentre(list, 2); }),
-       SaveScreenThen(std::string(TOVRELL_BINARY_DIR) + "/context-menu-header.png", ClickItem("Disable grouping")),
+      {RightClick([&](HWND list) { return clicked = HeaderItemCentre(list, 2); }),
+       ExpectTrackedAt(clicked, SaveScreenThen(std::string(TOVRELL_BINARY_DIR) + "/context-menu-header.png",
+                                               ClickItem("Disable grouping"))),
        [&](HWND, HWND list, const ShownMenu& seen) {
          EXPECT_EQ(seen.Texts(), (std::vector<std::string>{"Group by: Country", "Disable grouping"}));
          EXPECT_EQ(seen.Ids(), (std::vector<UINT>{1, 2}));
@@ -505,14 +524,15 @@ TEST_F(ContextMenuTest, ScrolledHeaderFindsTheColumnUnderThePointer) {
 TEST_F(ContextMenuTest, DenmarkHeaderMenuListsTheGroupCommandsInOrder) {
   ListState start;
   RECT dialogRect{};
+  POINT clicked{};
   std::string png = std::string(TOVRELL_BINARY_DIR) + "/context-menu-denmark.png";
   Run({
       Do([&](HWND dialog, HWND list) {
         start = ReadList(list);
         ::GetWindowRect(dialog, &dialogRect);
       }),
-      {RightClick([](HWND list) { return OnGroupHeader(list, 0); }),
-       [&](const ShownMenu& seen) {
+      {RightClick([&](HWND list) { return clicked = OnGroupHeader(list, 0); }),
+       ExpectTrackedAt(clicked, [&](const ShownMenu& seen) {
          // The runtime's own view of the open menu agrees with the dump.
          rt::menu::TrackSession* session = rt::menu::CurrentSession();
          ASSERT_NE(session, nullptr);
@@ -529,7 +549,7 @@ TEST_F(ContextMenuTest, DenmarkHeaderMenuListsTheGroupCommandsInOrder) {
          EXPECT_TRUE(rt::testing::SaveScreenPng(png.c_str())) << png;
          // A click off the menu, on the desktop beside the dialog, dismisses it.
          ClickAt(POINT{dialogRect.right + 40, dialogRect.top + 10})(seen);
-       },
+       }),
        [&](HWND, HWND list, const ShownMenu& seen) {
          EXPECT_EQ(seen.Texts(), kDenmarkMenu);
          EXPECT_EQ(seen.Ids(), (std::vector<UINT>{3, 4, 5, 6, 7, 8, 9}));

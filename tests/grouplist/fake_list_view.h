@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct ListState {
   std::vector<std::vector<std::u16string>> rows;  // rows[row][column]
   std::map<int, Group> groups;                    // by group id
   std::vector<int> rowGroups;                     // group id per row
+  LRESULT sortGroupsAnswer = 1;                   // what LVM_SORTGROUPS answers
 };
 
 inline ListState& State() {
@@ -103,12 +105,15 @@ inline LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         found->second.state = (found->second.state & ~group->stateMask) | (group->state & group->stateMask);
       return static_cast<LRESULT>(wParam);
     }
+    case LVM_SORTGROUPS:
+      return s.sortGroupsAnswer;
     default:
       return ::DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }
 
-// One message as it reached the fake list, with the LVGROUP it carried.
+// One message as it reached the fake list, with the LVGROUP or the LVITEMW
+// it carried.
 struct Sent {
   UINT msg;
   WPARAM wParam;
@@ -116,6 +121,8 @@ struct Sent {
   bool hasGroup = false;
   LVGROUP group{};
   std::u16string task, subtitle, footer, header;
+  bool hasItem = false;
+  LVITEMW item{};
 };
 
 // Creates the fake list window and records the list-view and redraw
@@ -148,6 +155,11 @@ class Recorder {
             sent.footer = text(sent.group.pszFooter, sent.group.cchFooter);
             sent.header = text(sent.group.pszHeader, sent.group.cchHeader);
           }
+          if (e.msg == LVM_SETITEMW || e.msg == LVM_SETITEMSTATE) {
+            sent.hasItem = true;
+            sent.item = *reinterpret_cast<const LVITEMW*>(e.lParam);
+          }
+          if (m_OnSend) m_OnSend(e);
           m_Sent.push_back(sent);
         },
         nullptr);
@@ -158,6 +170,9 @@ class Recorder {
   }
 
   HWND Window() const { return m_hWnd; }
+  // Called with each recorded message as it arrives, while its structures
+  // are still alive.
+  void OnSend(std::function<void(const rt::testing::MessageEvent&)> fn) { m_OnSend = std::move(fn); }
   void Start() {
     m_Sent.clear();
     m_Recording = true;
@@ -174,6 +189,7 @@ class Recorder {
   HWND m_hWnd = nullptr;
   bool m_Recording = false;
   std::vector<Sent> m_Sent;
+  std::function<void(const rt::testing::MessageEvent&)> m_OnSend;
 };
 
 }  // namespace fake

@@ -7,6 +7,7 @@
 #include <afxcmn.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,147 @@ TEST_F(ListViewTest, ChangeGroupStateSendsTheCollapsedFlagAndKeepsCollapsible) {
     EXPECT_EQ(shown, c.shownRows);
   }
   rt::testing::SetMessageHooks(nullptr, nullptr);
+}
+
+// One list-view message a group query sent, with the structure it carried
+// as it went out.
+struct QueryMessage {
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  LVITEMW item{};
+  LVGROUP group{};
+  RECT rect{};
+  POINT point{};
+};
+
+std::vector<QueryMessage> RecordListMessages(HWND list, const std::function<void()>& call) {
+  std::vector<QueryMessage> sent;
+  rt::testing::SetMessageHooks(
+      [&](const rt::testing::MessageEvent& e) {
+        if (e.hwnd != list || e.msg < LVM_FIRST || e.msg >= LVM_FIRST + 0x100) return;
+        QueryMessage m{e.msg, e.wParam, e.lParam};
+        if (e.msg == LVM_GETITEMW) m.item = *reinterpret_cast<const LVITEMW*>(e.lParam);
+        if (e.msg == LVM_GETGROUPINFO || e.msg == LVM_SETGROUPINFO || e.msg == LVM_GETGROUPINFOBYINDEX)
+          m.group = *reinterpret_cast<const LVGROUP*>(e.lParam);
+        if (e.msg == LVM_GETGROUPRECT) m.rect = *reinterpret_cast<const RECT*>(e.lParam);
+        if (e.msg == LVM_HITTEST) m.point = reinterpret_cast<const LVHITTESTINFO*>(e.lParam)->pt;
+        sent.push_back(m);
+      },
+      nullptr);
+  call();
+  rt::testing::SetMessageHooks(nullptr, nullptr);
+  return sent;
+}
+
+std::vector<UINT> MessagesOf(const std::vector<QueryMessage>& sent) {
+  std::vector<UINT> messages;
+  for (const QueryMessage& m : sent) messages.push_back(m.msg);
+  return messages;
+}
+
+// The group queries, message for message: what each sends, with which
+// fields, in which order, and nothing besides.
+TEST_F(ListViewTest, GroupQueriesSendExactlyTheirMessagesAndFields) {
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  rt::testing::PumpUntilIdle();
+  const HWND list = m_List.m_hWnd;
+
+  int groupId = 0;
+  auto sent = RecordListMessages(list, [&] { groupId = m_List.QueryItemGroupId(3); });
+  EXPECT_EQ(groupId, 1);
+  ASSERT_EQ(MessagesOf(sent), (std::vector<UINT>{LVM_GETITEMW}));
+  EXPECT_EQ(sent[0].wParam, 0u);
+  EXPECT_EQ(sent[0].item.mask, static_cast<UINT>(LVIF_GROUPID));
+  EXPECT_EQ(sent[0].item.iItem, 3);
+  EXPECT_EQ(sent[0].item.iSubItem, 0);
+
+  CString title;
+  sent = RecordListMessages(list, [&] { title = m_List.QueryGroupTitle(1); });
+  EXPECT_EQ(title.Str(), u"Sweeden");
+  ASSERT_EQ(MessagesOf(sent), (std::vector<UINT>{LVM_GETGROUPINFO}));
+  EXPECT_EQ(sent[0].wParam, 1u);
+  EXPECT_EQ(sent[0].group.cbSize, sizeof(LVGROUP));
+  EXPECT_EQ(sent[0].group.mask, static_cast<UINT>(LVGF_HEADER | LVGF_GROUPID));
+  EXPECT_EQ(sent[0].group.iGroupId, 1);
+  EXPECT_EQ(sent[0].group.pszHeader, nullptr);
+  EXPECT_EQ(sent[0].group.cchHeader, 0);
+
+  BOOL collapsible = FALSE;
+  sent = RecordListMessages(list, [&] { collapsible = m_List.TestGroupState(0, LVGS_COLLAPSIBLE); });
+  EXPECT_TRUE(collapsible);
+  ASSERT_EQ(MessagesOf(sent), (std::vector<UINT>{LVM_GETGROUPINFO}));
+  EXPECT_EQ(sent[0].wParam, 0u);
+  EXPECT_EQ(sent[0].group.cbSize, sizeof(LVGROUP));
+  EXPECT_EQ(sent[0].group.mask, static_cast<UINT>(LVGF_STATE));
+  EXPECT_EQ(sent[0].group.stateMask, static_cast<UINT>(LVGS_COLLAPSIBLE));
+  EXPECT_EQ(sent[0].group.state, 0u);
+
+  // The gate first, then the collapsible test, then the change.
+  sent = RecordListMessages(list, [&] { EXPECT_TRUE(m_List.ChangeGroupState(0, LVGS_COLLAPSED)); });
+  ASSERT_EQ(MessagesOf(sent), (std::vector<UINT>{LVM_ISGROUPVIEWENABLED, LVM_GETGROUPINFO, LVM_SETGROUPINFO}));
+  EXPECT_EQ(sent[1].group.stateMask, static_cast<UINT>(LVGS_COLLAPSIBLE));
+  EXPECT_EQ(sent[2].wParam, 0u);
+  EXPECT_EQ(sent[2].group.cbSize, sizeof(LVGROUP));
+  m_List.ChangeGroupState(0, LVGS_NORMAL);
+  rt::testing::PumpUntilIdle();
+
+  // Group view, the row test, the gate, then each header in index order
+  // until the one that holds the point.
+  const POINT onSecondHeader = GroupHeaderPoint(1);
+  int found = -2;
+  sent = RecordListMessages(list, [&] { found = m_List.FindGroupAtPoint(onSecondHeader); });
+  EXPECT_EQ(found, 1);
+  ASSERT_EQ(MessagesOf(sent), (std::vector<UINT>{LVM_ISGROUPVIEWENABLED, LVM_HITTEST, LVM_ISGROUPVIEWENABLED,
+                                                LVM_GETGROUPCOUNT, LVM_GETGROUPINFOBYINDEX, LVM_GETGROUPRECT,
+                                                LVM_GETGROUPINFOBYINDEX, LVM_GETGROUPRECT}));
+  EXPECT_EQ(sent[1].point.x, onSecondHeader.x);
+  EXPECT_EQ(sent[1].point.y, onSecondHeader.y);
+  for (int index = 0; index < 2; ++index) {
+    const QueryMessage& byIndex = sent[4 + 2 * index];
+    const QueryMessage& rect = sent[5 + 2 * index];
+    EXPECT_EQ(byIndex.wParam, static_cast<WPARAM>(index));
+    EXPECT_EQ(byIndex.group.cbSize, sizeof(LVGROUP));
+    EXPECT_EQ(byIndex.group.mask, static_cast<UINT>(LVGF_GROUPID));
+    EXPECT_EQ(rect.wParam, static_cast<WPARAM>(index));  // the id the index gave
+    EXPECT_EQ(rect.rect.top, LVGGR_HEADER);
+    EXPECT_EQ(rect.rect.left | rect.rect.right | rect.rect.bottom, 0);
+  }
+}
+
+// Without group states the scan hit-tests every second pixel down from the
+// point at its x, then compares the group of the first row hit with that of
+// the row above it.
+TEST_F(ListViewTest, WithoutGroupStatesFindGroupAtPointScansDownInStepsOfTwo) {
+  rt::ApplyProfileSwitches("xp");
+  ASSERT_TRUE(m_List.RebuildGroups(2));
+  rt::testing::PumpUntilIdle();
+  RECT endOfFirst{};
+  endOfFirst.left = LVIR_BOUNDS;
+  m_List.SendMessage(LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&endOfFirst));
+  const POINT below{20, endOfFirst.bottom + 1};
+  int found = -2;
+  auto sent = RecordListMessages(m_List.m_hWnd, [&] { found = m_List.FindGroupAtPoint(below); });
+  EXPECT_EQ(found, 1);
+  ASSERT_GE(sent.size(), 8u);
+  EXPECT_EQ(sent[0].msg, static_cast<UINT>(LVM_ISGROUPVIEWENABLED));
+  EXPECT_EQ(sent[1].msg, static_cast<UINT>(LVM_HITTEST));
+  EXPECT_EQ(sent[2].msg, static_cast<UINT>(LVM_ISGROUPVIEWENABLED));
+  EXPECT_EQ(sent[3].msg, static_cast<UINT>(LVM_GETITEMCOUNT));
+  size_t at = 4;
+  for (LONG y = below.y; at < sent.size() && sent[at].msg == LVM_HITTEST; ++at, y += 2) {
+    EXPECT_EQ(sent[at].point.x, below.x);
+    EXPECT_EQ(sent[at].point.y, y);
+  }
+  EXPECT_GT(at, 5u) << "the point lies in the gap above the next group";
+  ASSERT_EQ(sent.size(), at + 3);
+  EXPECT_EQ(sent[at].msg, static_cast<UINT>(LVM_GETITEMW));
+  EXPECT_EQ(sent[at].item.iItem, 3);
+  EXPECT_EQ(sent[at + 1].msg, static_cast<UINT>(LVM_GETNEXTITEM));
+  EXPECT_EQ(sent[at + 1].wParam, 3u);
+  EXPECT_EQ(sent[at + 1].lParam, LVNI_ABOVE);
+  EXPECT_EQ(sent[at + 2].msg, static_cast<UINT>(LVM_GETITEMW));
+  EXPECT_EQ(sent[at + 2].item.iItem, 2);
 }
 
 TEST_F(ListViewTest, FindGroupAtPointNamesAGroupOnlyOnItsHeader) {

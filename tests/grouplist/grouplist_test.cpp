@@ -338,6 +338,71 @@ TEST_F(GroupListTest, RebuildGroupsNumbersDistinctTextsInTheOrderTheyAreMet) {
   EXPECT_EQ(List().rowGroups, (std::vector<int>{0, 1, 2, 3, 0, 3, 4}));
 }
 
+// Each group gets its header, then its task link, subtitle and footer, then
+// its rows; the rows are written with their group id alone.
+TEST_F(GroupListTest, RebuildGroupsFillsEachGroupBeforeTheNext) {
+  List().rows = {{u"Sweeden"}, {u"Denmark"}, {u"Sweeden"}};
+  m_Fake.Start();
+  ASSERT_TRUE(m_List.RebuildGroups(0));
+
+  // Up to the first cell read: redraw off, groups gone, view on by the count.
+  std::vector<std::pair<UINT, WPARAM>> start;
+  for (const fake::Sent& s : m_Fake.Messages()) {
+    if (s.msg == LVM_GETITEMTEXTW) break;
+    if (s.msg != LVM_GETHEADER) start.emplace_back(s.msg, s.wParam);
+  }
+  const std::vector<std::pair<UINT, WPARAM>> expectedStart = {
+      {WM_SETREDRAW, FALSE},        {LVM_REMOVEALLGROUPS, 0},    {LVM_GETITEMCOUNT, 0},
+      {LVM_ENABLEGROUPVIEW, TRUE},  {LVM_ISGROUPVIEWENABLED, 0}, {LVM_GETITEMCOUNT, 0}};
+  EXPECT_EQ(start, expectedStart);
+
+  struct Step {
+    UINT msg;
+    WPARAM wParam;
+    UINT mask;  // of the LVGROUP or LVITEMW
+    int row;    // LVM_SETITEMW only
+  };
+  const Step expected[] = {
+      {LVM_INSERTGROUP, 0, LVGF_HEADER | LVGF_STATE | LVGF_ALIGN | LVGF_GROUPID, 0},
+      {LVM_SETGROUPINFO, 0, LVGF_TASK, 0},
+      {LVM_SETGROUPINFO, 0, LVGF_SUBTITLE, 0},
+      {LVM_SETGROUPINFO, 0, LVGF_FOOTER | LVGF_ALIGN, 0},
+      {LVM_SETITEMW, 0, LVIF_GROUPID, 0},
+      {LVM_SETITEMW, 0, LVIF_GROUPID, 2},
+      {LVM_INSERTGROUP, 1, LVGF_HEADER | LVGF_STATE | LVGF_ALIGN | LVGF_GROUPID, 0},
+      {LVM_SETGROUPINFO, 1, LVGF_TASK, 0},
+      {LVM_SETGROUPINFO, 1, LVGF_SUBTITLE, 0},
+      {LVM_SETGROUPINFO, 1, LVGF_FOOTER | LVGF_ALIGN, 0},
+      {LVM_SETITEMW, 0, LVIF_GROUPID, 1},
+  };
+  std::vector<fake::Sent> changes;
+  for (const fake::Sent& s : m_Fake.Messages())
+    if (s.msg == LVM_INSERTGROUP || s.msg == LVM_SETGROUPINFO || s.msg == LVM_SETITEMW) changes.push_back(s);
+  ASSERT_EQ(changes.size(), std::size(expected));
+  int group = 0;
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const fake::Sent& s = changes[i];
+    EXPECT_EQ(s.msg, expected[i].msg) << i;
+    EXPECT_EQ(s.wParam, expected[i].wParam) << i;
+    if (s.msg == LVM_INSERTGROUP) group = static_cast<int>(s.wParam);
+    if (s.msg != LVM_SETITEMW) {
+      EXPECT_EQ(s.group.mask, expected[i].mask) << i;
+      continue;
+    }
+    ASSERT_TRUE(s.hasItem);
+    EXPECT_EQ(s.item.mask, expected[i].mask) << i;
+    EXPECT_EQ(s.item.iItem, expected[i].row) << i;
+    EXPECT_EQ(s.item.iSubItem, 0) << i;
+    EXPECT_EQ(s.item.iGroupId, group) << i;
+    EXPECT_EQ(s.item.state, 0u) << i;
+    EXPECT_EQ(s.item.stateMask, 0u) << i;
+    EXPECT_EQ(s.item.pszText, nullptr) << i;
+    EXPECT_EQ(s.item.lParam, 0) << i;
+  }
+  EXPECT_EQ(m_Fake.Messages().back().msg, static_cast<UINT>(WM_SETREDRAW));
+  EXPECT_EQ(m_Fake.Messages().back().wParam, static_cast<WPARAM>(TRUE));
+}
+
 TEST_F(GroupListTest, RebuildGroupsWithoutGroupStatesInsertsPlainGroups) {
   rt::ApplyProfileSwitches("xp");
   List().rows = {{u"Denmark"}, {u"Sweeden"}, {u"Denmark"}};
@@ -358,8 +423,14 @@ TEST_F(GroupListTest, RebuildGroupsOfAnEmptyListSwitchesGroupViewOff) {
   EXPECT_FALSE(List().groupView);
   EXPECT_TRUE(List().groups.empty());
   EXPECT_TRUE(m_Fake.Only(LVM_INSERTGROUP).empty());
-  EXPECT_EQ(m_Fake.Messages().back().msg, static_cast<UINT>(WM_SETREDRAW));
-  EXPECT_EQ(m_Fake.Messages().back().wParam, static_cast<WPARAM>(TRUE));
+  // Groups gone and the view switched off by the count, then redraw back on.
+  std::vector<std::pair<UINT, WPARAM>> sent;
+  for (const fake::Sent& s : m_Fake.Messages())
+    if (s.msg != LVM_GETHEADER) sent.emplace_back(s.msg, s.wParam);
+  const std::vector<std::pair<UINT, WPARAM>> expected = {
+      {WM_SETREDRAW, FALSE},           {LVM_REMOVEALLGROUPS, 0},    {LVM_GETITEMCOUNT, 0},
+      {LVM_ENABLEGROUPVIEW, FALSE},    {LVM_ISGROUPVIEWENABLED, 0}, {WM_SETREDRAW, TRUE}};
+  EXPECT_EQ(sent, expected);
 }
 
 TEST_F(GroupListTest, RebuildGroupsDoesNothingWithOldCommonControls) {
@@ -370,6 +441,91 @@ TEST_F(GroupListTest, RebuildGroupsDoesNothingWithOldCommonControls) {
   EXPECT_TRUE(m_Fake.Messages().empty());
 }
 
+// ---------------------------------------------------------------- sorting
+
+// What a sort message carried, read while the sort context was alive.
+struct SortRequest {
+  UINT msg = 0;
+  bool comparatorInPlace = false;  // the comparator where the message takes it
+  HWND list = nullptr;
+  int column = -1;
+  bool ascending = false;
+  int titleCount = -1;
+  std::vector<std::u16string> titles;  // by group id 0, 1, ...
+};
+
+TEST_F(GroupListTest, SortByColumnHandsItsContextToTheSortMessage) {
+  std::vector<SortRequest> requests;
+  m_Fake.OnSend([&](const rt::testing::MessageEvent& e) {
+    if (e.msg != LVM_SORTITEMSEX && e.msg != LVM_SORTGROUPS) return;
+    SortRequest r;
+    r.msg = e.msg;
+    // LVM_SORTITEMSEX: context in wParam, comparator in lParam;
+    // LVM_SORTGROUPS the other way round.
+    const SortContext* context = nullptr;
+    if (e.msg == LVM_SORTITEMSEX) {
+      r.comparatorInPlace = e.lParam == reinterpret_cast<LPARAM>(&CompareItemsByColumnText);
+      if (r.comparatorInPlace) context = reinterpret_cast<const SortContext*>(e.wParam);
+    } else {
+      r.comparatorInPlace = e.wParam == reinterpret_cast<WPARAM>(&CompareGroupsByTitle);
+      if (r.comparatorInPlace) context = reinterpret_cast<const SortContext*>(e.lParam);
+    }
+    if (context) {
+      r.list = context->m_hList;
+      r.column = context->m_Column;
+      r.ascending = context->m_Ascending;
+      r.titleCount = context->m_GroupTitles.GetCount();
+      for (int id = 0; id < r.titleCount; ++id) r.titles.push_back(context->LookupTitle(id).Str());
+    }
+    requests.push_back(r);
+  });
+
+  // Group view off: the rows are sorted, nothing else is sent.
+  List().rows = {{u"x", u"Sweeden"}, {u"y", u"Denmark"}, {u"z", u"Sweeden"}};
+  m_Fake.Start();
+  EXPECT_TRUE(m_List.SortByColumn(1, false));
+  ASSERT_EQ(m_Fake.Messages().size(), 2u);
+  EXPECT_EQ(m_Fake.Messages()[0].msg, static_cast<UINT>(LVM_ISGROUPVIEWENABLED));
+  EXPECT_EQ(m_Fake.Messages()[0].wParam, 0u);
+  EXPECT_EQ(m_Fake.Messages()[0].lParam, 0);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].msg, static_cast<UINT>(LVM_SORTITEMSEX));
+  EXPECT_TRUE(requests[0].comparatorInPlace);
+  EXPECT_EQ(requests[0].list, m_Fake.Window());
+  EXPECT_EQ(requests[0].column, 1);
+  EXPECT_FALSE(requests[0].ascending);
+  EXPECT_EQ(requests[0].titleCount, 0);
+
+  // Group view on: regrouped by the column, one title per group collected
+  // after the regrouping, redraw on, then the groups are sorted.
+  for (LRESULT answer : {1, 0}) {
+    requests.clear();
+    List().groupView = TRUE;
+    List().sortGroupsAnswer = answer;
+    m_Fake.Start();
+    EXPECT_EQ(m_List.SortByColumn(1, true), answer != 0);
+    const auto& sent = m_Fake.Messages();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(sent[0].msg, static_cast<UINT>(LVM_ISGROUPVIEWENABLED));
+    EXPECT_EQ(sent[1].msg, static_cast<UINT>(WM_SETREDRAW));
+    EXPECT_EQ(sent[1].wParam, static_cast<WPARAM>(FALSE));
+    EXPECT_EQ(sent[sent.size() - 2].msg, static_cast<UINT>(WM_SETREDRAW));
+    EXPECT_EQ(sent[sent.size() - 2].wParam, static_cast<WPARAM>(TRUE));
+    EXPECT_EQ(sent.back().msg, static_cast<UINT>(LVM_SORTGROUPS));
+    std::vector<WPARAM> titleReads;
+    for (const fake::Sent& s : m_Fake.Only(LVM_GETGROUPINFO)) titleReads.push_back(s.wParam);
+    EXPECT_EQ(titleReads, (std::vector<WPARAM>{0, 1}));  // once per group, in row order
+    EXPECT_EQ(List().rowGroups, (std::vector<int>{0, 1, 0}));
+
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].comparatorInPlace);
+    EXPECT_EQ(requests[0].list, m_Fake.Window());
+    EXPECT_EQ(requests[0].column, 1);
+    EXPECT_TRUE(requests[0].ascending);
+    EXPECT_EQ(requests[0].titles, (std::vector<std::u16string>{u"Sweeden", u"Denmark"}));
+  }
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST_F(GroupListTest, GroupCommandsTouchOnlyTheRowsOfTheirGroup) {
@@ -378,18 +534,33 @@ TEST_F(GroupListTest, GroupCommandsTouchOnlyTheRowsOfTheirGroup) {
   List().rows = {{u"Denmark"}, {u"Denmark"}, {u"Sweeden"}, {u"Denmark"}};
   ASSERT_TRUE(m_List.RebuildGroups(0));
 
-  m_Fake.Start();
-  m_List.SetGroupChecks(0, true);
-  const auto checks = m_Fake.Only(LVM_SETITEMSTATE);
-  ASSERT_EQ(checks.size(), 3u);
-  const WPARAM rows[] = {0, 1, 3};
-  for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(checks[i].wParam, rows[i]);
+  // Checked, then unchecked, then checked again: every row of the group is
+  // written each time with state image 2 or 1, whatever it showed before.
+  const std::pair<bool, UINT> passes[] = {{true, 0x2000u}, {false, 0x1000u}, {false, 0x1000u}, {true, 0x2000u}};
+  for (const auto& pass : passes) {
+    m_Fake.Start();
+    m_List.SetGroupChecks(0, pass.first);
+    ASSERT_FALSE(m_Fake.Messages().empty());
+    EXPECT_EQ(m_Fake.Messages().front().msg, static_cast<UINT>(LVM_GETEXTENDEDLISTVIEWSTYLE));
+    const auto checks = m_Fake.Only(LVM_SETITEMSTATE);
+    ASSERT_EQ(checks.size(), 3u);
+    const WPARAM rows[] = {0, 1, 3};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(checks[i].wParam, rows[i]);
+      EXPECT_EQ(checks[i].item.stateMask, static_cast<UINT>(LVIS_STATEIMAGEMASK));
+      EXPECT_EQ(checks[i].item.state, pass.second);
+    }
   }
 
+  m_Fake.Start();
   m_List.RemoveGroupAndItems(0);  // the fake list cannot delete rows: the walk must still end
-  EXPECT_EQ(m_Fake.Only(LVM_DELETEITEM).size(), 3u);
-  EXPECT_EQ(m_Fake.Only(LVM_REMOVEGROUP).size(), 1u);
+  const auto deletes = m_Fake.Only(LVM_DELETEITEM);
+  ASSERT_EQ(deletes.size(), 3u);
+  EXPECT_EQ(deletes[0].wParam, 0u);
+  EXPECT_EQ(deletes[2].wParam, 3u);
+  ASSERT_EQ(m_Fake.Only(LVM_REMOVEGROUP).size(), 1u);
+  EXPECT_EQ(m_Fake.Messages().back().msg, static_cast<UINT>(LVM_REMOVEGROUP));  // after the rows
+  EXPECT_EQ(m_Fake.Messages().back().wParam, 0u);
 
   List().exStyle = 0;
   m_Fake.Start();
