@@ -18,6 +18,7 @@
 
 #include "GroupListCtrl.h"
 #include "VisualProbes.h"
+#include "list_on_host.h"
 #include "module/builtin_modules.h"
 #include "resource.h"
 #include "runtime_testing.h"
@@ -74,36 +75,15 @@ class SortIndicatorTest : public ::testing::Test {
   void SetUp() override {
     rt::ApplyProfileSwitches("");
     ::InitCommonControls();
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSW wc{};
-      wc.lpfnWndProc = HostProc;
-      wc.hInstance = ::GetModuleHandleW(nullptr);
-      wc.lpszClassName = kHostClass;
-      registered = ::RegisterClassW(&wc) != 0;
-    }
     g_ItemChanges = &m_ItemChanges;
-    m_hHost = ::CreateWindowExW(0, kHostClass, u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 460, 320, nullptr,
-                                nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    m_hHost = grouplist_test::CreateHostWindow(kHostClass, HostProc);
     ASSERT_TRUE(m_Host.SubclassWindow(m_hHost));
-    HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, 10, 10, 420,
-                                  260, m_hHost, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(1000)),
-                                  ::GetModuleHandleW(nullptr), nullptr);
+    HWND list = grouplist_test::CreateReportList(m_hHost);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(m_List.SubclassWindow(list));  // runs PreSubclassWindow
     // Three alignments, so a test sees that the indicator keeps them.
-    const char16_t* titles[] = {u"City", u"State", u"Country"};
     const int formats[] = {LVCFMT_LEFT, LVCFMT_CENTER, LVCFMT_RIGHT};
-    for (int column = 0; column < 3; ++column)
-      m_List.InsertColumn(column, titles[column], formats[column], kColumnWidth);
-    const char16_t* rows[4][3] = {{u"Copenhagen", u"Sjaelland", u"Denmark"},
-                                  {u"Aarhus", u"Jutland", u"Denmark"},
-                                  {u"Odense", u"Fyn", u"Denmark"},
-                                  {u"Malmoe", u"Skaane", u"Sweeden"}};
-    for (int row = 0; row < 4; ++row) {
-      int index = m_List.InsertItem(row, rows[row][0]);
-      for (int column = 1; column < 3; ++column) m_List.SetItemText(index, column, rows[row][column]);
-    }
+    grouplist_test::FillPlaces(m_List, formats, kColumnWidth);
     for (int i = 0; i < 3; ++i) m_PlainFormats.push_back(Format(i));
     RestMouse();
   }

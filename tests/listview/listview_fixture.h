@@ -101,6 +101,15 @@ class ListViewTest : public ::testing::Test {
     return static_cast<int>(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   }
 
+  // A report list with the columns "City" (100 px), "State" (80) and
+  // "Country" (90), and no rows yet.
+  void CreatePlacesList() {
+    CreateList();
+    AddColumn(u"City", 100);
+    AddColumn(u"State", 80);
+    AddColumn(u"Country", 90);
+  }
+
   void AddRows(int count) {
     for (int i = 0; i < count; ++i) {
       std::u16string text = u"row " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));

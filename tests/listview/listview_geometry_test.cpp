@@ -10,10 +10,7 @@ class ListViewGeometry : public ListViewTest {
  protected:
   void SetUp() override {
     ListViewTest::SetUp();
-    CreateList();
-    AddColumn(u"City", 100);
-    AddColumn(u"State", 80);
-    AddColumn(u"Country", 90);
+    CreatePlacesList();
   }
   int HitRow(POINT client, UINT* flags = nullptr, bool subItems = false, int* subItem = nullptr) {
     LVHITTESTINFO info{};

@@ -13,10 +13,7 @@ class ListViewInput : public ListViewTest {
  protected:
   void SetUp() override {
     ListViewTest::SetUp();
-    CreateList();
-    AddColumn(u"City", 100);
-    AddColumn(u"State", 80);
-    AddColumn(u"Country", 90);
+    CreatePlacesList();
     AddRows(8);
     rt::testing::PumpUntilIdle();
   }

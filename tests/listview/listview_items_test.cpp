@@ -12,10 +12,7 @@ class ListViewItems : public ListViewTest {
  protected:
   void SetUp() override {
     ListViewTest::SetUp();
-    CreateList();
-    AddColumn(u"City", 100);
-    AddColumn(u"State", 80);
-    AddColumn(u"Country", 90);
+    CreatePlacesList();
   }
   LPARAM ParamOf(int row) {
     LVITEMW item{};

@@ -64,10 +64,7 @@ class ListViewSort : public ListViewTest {
  protected:
   void SetUp() override {
     ListViewTest::SetUp();
-    CreateList();
-    AddColumn(u"City", 100);
-    AddColumn(u"State", 80);
-    AddColumn(u"Country", 90);
+    CreatePlacesList();
     m_Sorter.list = list_;
   }
 
@@ -244,6 +241,18 @@ LRESULT InsertGroup(HWND list, int id) {
   return SendMessageW(list, LVM_INSERTGROUP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&group));
 }
 
+// A nested sort of the rows, or of the groups, with a comparator of its own.
+LRESULT SortRowsAgain(Sorter& s) {
+  Sorter inner;
+  inner.list = s.list;
+  return SendMessageW(s.list, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&inner), reinterpret_cast<LPARAM>(&CompareRows));
+}
+LRESULT SortGroupsAgain(Sorter& s) {
+  Sorter inner;
+  return SendMessageW(s.list, LVM_SORTGROUPS, reinterpret_cast<WPARAM>(&CompareGroups),
+                      reinterpret_cast<LPARAM>(&inner));
+}
+
 TEST_F(ListViewSort, MessagesFromTheComparatorCannotChangeWhatIsBeingSorted) {
   const ReentryCase cases[] = {
       {"delete a row", false, [](Sorter& s) { return SendMessageW(s.list, LVM_DELETEITEM, 0, 0); }, FALSE},
@@ -256,34 +265,16 @@ TEST_F(ListViewSort, MessagesFromTheComparatorCannotChangeWhatIsBeingSorted) {
        },
        -1},
       {"sort rows again", false,
-       [](Sorter& s) {
-         Sorter inner;
-         inner.list = s.list;
-         return SendMessageW(s.list, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&inner),
-                             reinterpret_cast<LPARAM>(&CompareRows));
-       },
+       SortRowsAgain,
        FALSE},
       {"sort groups inside a row sort", false,
-       [](Sorter& s) {
-         Sorter inner;
-         return SendMessageW(s.list, LVM_SORTGROUPS, reinterpret_cast<WPARAM>(&CompareGroups),
-                             reinterpret_cast<LPARAM>(&inner));
-       },
+       SortGroupsAgain,
        0},
       {"sort groups again", true,
-       [](Sorter& s) {
-         Sorter inner;
-         return SendMessageW(s.list, LVM_SORTGROUPS, reinterpret_cast<WPARAM>(&CompareGroups),
-                             reinterpret_cast<LPARAM>(&inner));
-       },
+       SortGroupsAgain,
        0},
       {"sort rows inside a group sort", true,
-       [](Sorter& s) {
-         Sorter inner;
-         inner.list = s.list;
-         return SendMessageW(s.list, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&inner),
-                             reinterpret_cast<LPARAM>(&CompareRows));
-       },
+       SortRowsAgain,
        FALSE},
       {"remove a group", true, [](Sorter& s) { return SendMessageW(s.list, LVM_REMOVEGROUP, 8, 0); }, -1},
       {"insert a group", true, [](Sorter& s) { return InsertGroup(s.list, 42); }, -1},
