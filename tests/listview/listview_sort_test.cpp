@@ -245,7 +245,8 @@ LRESULT InsertGroup(HWND list, int id) {
 LRESULT SortRowsAgain(Sorter& s) {
   Sorter inner;
   inner.list = s.list;
-  return SendMessageW(s.list, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&inner), reinterpret_cast<LPARAM>(&CompareRows));
+  return SendMessageW(s.list, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&inner),
+                      reinterpret_cast<LPARAM>(&CompareRows));
 }
 LRESULT SortGroupsAgain(Sorter& s) {
   Sorter inner;
