@@ -117,6 +117,15 @@ class ListViewTest : public ::testing::Test {
     }
   }
 
+  // Puts a row in the group with the given id (LVM_SETITEMW with LVIF_GROUPID).
+  void JoinGroup(int row, int id) {
+    LVITEMW item{};
+    item.mask = LVIF_GROUPID;
+    item.iItem = row;
+    item.iGroupId = id;
+    Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+
   void SetCell(int row, int column, const std::u16string& text) {
     std::u16string copy = text;
     LVITEMW item{};

@@ -46,13 +46,6 @@ class ListViewGroups : public ListViewTest {
     t.cchTask = static_cast<UINT>(task.size());
     ASSERT_EQ(Send(LVM_SETGROUPINFO, id, reinterpret_cast<LPARAM>(&t)), id);
   }
-  void JoinGroup(int row, int id) {
-    LVITEMW item{};
-    item.mask = LVIF_GROUPID;
-    item.iItem = row;
-    item.iGroupId = id;
-    Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-  }
   RECT GroupHeaderRect(int id) {
     RECT r{};
     r.top = LVGGR_HEADER;
@@ -485,11 +478,7 @@ class ListViewGroupPages : public ListViewTest {
       ASSERT_EQ(Send(LVM_INSERTGROUP, id, reinterpret_cast<LPARAM>(&g)), id);
     }
     for (int i = 0; i < 60; ++i) {
-      LVITEMW item{};
-      item.mask = LVIF_GROUPID;
-      item.iItem = i;
-      item.iGroupId = i % 3;
-      Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      JoinGroup(i, i % 3);
       order_.push_back((i % 20) * 3 + i / 20);  // the i-th row shown
     }
     rt::testing::PumpUntilIdle();

@@ -146,13 +146,7 @@ TEST_F(ListViewTest, ExplorerLookLightsTheGroupHeaderUnderTheMouse) {
   group.pszHeader = header.data();
   group.iGroupId = 7;
   ASSERT_EQ(Send(LVM_INSERTGROUP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&group)), 0);
-  for (int row = 0; row < 3; ++row) {
-    LVITEMW item{};
-    item.mask = LVIF_GROUPID;
-    item.iItem = row;
-    item.iGroupId = 7;
-    Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-  }
+  for (int row = 0; row < 3; ++row) JoinGroup(row, 7);
   rt::testing::PumpUntilIdle();
   RECT band{};
   band.top = LVGGR_HEADER;

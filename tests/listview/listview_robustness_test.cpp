@@ -187,13 +187,7 @@ class ListViewRobustness : public ListViewTest {
       g.uAlign = LVGA_HEADER_LEFT;
       ASSERT_EQ(Send(LVM_INSERTGROUP, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&g)), id);
     }
-    for (int r = 0; r < 4; ++r) {
-      LVITEMW item{};
-      item.mask = LVIF_GROUPID;
-      item.iItem = r;
-      item.iGroupId = r == 3 ? 1 : 0;
-      Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    }
+    for (int r = 0; r < 4; ++r) JoinGroup(r, r == 3 ? 1 : 0);
     LVITEMW select{};
     select.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     select.state = LVIS_SELECTED | LVIS_FOCUSED;
