@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "TovrellDlg.h"
-#include "controls/listview/listview_group_band.h"
-#include "controls/listview/listview_layout.h"
-#include "controls/listview/listview_state.h"
+#include "listview/listview_group_band.h"
+#include "listview/listview_layout.h"
+#include "listview/listview_state.h"
 #include "inspect/inspect.h"
 #include "menu/menu_session.h"
 #include "menu/menu_tracking.h"

@@ -77,7 +77,7 @@ std::string ReadSource(const std::string& relative) {
 // a name in the trace's tables, so a constant added later does not show
 // up as a bare number.
 TEST(MessageName, TablesCoverEveryConstantOfThePublicHeaders) {
-  const std::string tables = ReadSource("platform/src/inspect/message_names.cpp");
+  const std::string tables = ReadSource("platform/src/inspection/inspect/message_names.cpp");
   ASSERT_FALSE(tables.empty());
   const std::regex define(R"(#define\s+((WM|LVM|HDM|BM|STM|DM|CCM|NM|LVN|HDN)_\w+)\s)");
   const std::regex notNamed(R"(.*(FIRST|LAST)$|WM_USER|WM_APP)");  // range bounds

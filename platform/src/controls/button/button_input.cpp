@@ -1,6 +1,6 @@
 // Button input: press, capture, release, Space, BM_CLICK and the
 // messages that change the button's state.
-#include "controls/button/button_input.h"
+#include "button/button_input.h"
 
 #include "dialog/default_button.h"
 #include "dialog/dialog_info.h"

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "controls/button/button_state.h"
+#include "button/button_state.h"
 
 namespace rt::button {
 

@@ -1,5 +1,5 @@
 // Check-box boxes and radio-button circles, classic and themed.
-#include "controls/button/button_look.h"
+#include "button/button_look.h"
 
 namespace rt::button {
 namespace {

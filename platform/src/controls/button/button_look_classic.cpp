@@ -1,6 +1,6 @@
 // The classic look: raised 3-D edges on COLOR_3DFACE, a black outline for
 // the default button, a flat shadow frame when pressed.
-#include "controls/button/button_look.h"
+#include "button/button_look.h"
 
 namespace rt::button {
 

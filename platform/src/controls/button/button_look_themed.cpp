@@ -1,7 +1,7 @@
 // The themed push button: a rounded frame around a two-part vertical
 // gradient, with colours for normal, hot, pressed, default/focused and
 // disabled (after the Windows 7 Aero button).
-#include "controls/button/button_look.h"
+#include "button/button_look.h"
 
 namespace rt::button {
 namespace {

@@ -1,9 +1,9 @@
 // Button painting.
-#include "controls/button/button_paint.h"
+#include "button/button_paint.h"
 
 #include <string>
 
-#include "controls/button/button_look.h"
+#include "button/button_look.h"
 #include "theme/theme.h"
 
 namespace rt::button {

@@ -2,9 +2,9 @@
 // them to the state, input and painting code.
 #include <windows.h>
 
-#include "controls/button/button_input.h"
-#include "controls/button/button_paint.h"
-#include "controls/button/button_state.h"
+#include "button/button_input.h"
+#include "button/button_paint.h"
+#include "button/button_state.h"
 #include "window/builtin_classes.h"
 
 namespace rt::button {

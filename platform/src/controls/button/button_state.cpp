@@ -1,5 +1,5 @@
 // Button state records and style classification.
-#include "controls/button/button_state.h"
+#include "button/button_state.h"
 
 namespace rt::button {
 

@@ -1,9 +1,9 @@
 // The header's member of the state dump.
-#include "controls/header/header_dump.h"
+#include "header/header_dump.h"
 
 #include <string>
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 #include "inspect/inspect.h"
 
 namespace rt::header {

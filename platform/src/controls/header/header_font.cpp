@@ -1,5 +1,5 @@
 // The header's font and its metrics.
-#include "controls/header/header_font.h"
+#include "header/header_font.h"
 
 namespace rt::header {
 

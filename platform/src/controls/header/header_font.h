@@ -1,7 +1,7 @@
 // The font a header draws with and the metrics its height comes from.
 #pragma once
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 namespace rt::header {
 

@@ -1,12 +1,12 @@
 // Header mouse and keyboard input.
-#include "controls/header/header_input.h"
+#include "header/header_input.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "controls/header/header_items.h"
-#include "controls/header/header_layout.h"
-#include "controls/header/header_notify.h"
+#include "header/header_items.h"
+#include "header/header_layout.h"
+#include "header/header_notify.h"
 
 namespace rt::header {
 

@@ -10,7 +10,7 @@
 // HDN_ENDTRACKW and the width change through HDM_SETITEMW's path).
 #pragma once
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 namespace rt::header {
 

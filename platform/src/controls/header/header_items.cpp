@@ -1,11 +1,11 @@
 // The header's HDM_ messages: items, geometry queries and the display order.
-#include "controls/header/header_items.h"
+#include "header/header_items.h"
 
 #include <algorithm>
 
-#include "controls/header/header_font.h"
-#include "controls/header/header_layout.h"
-#include "controls/header/header_notify.h"
+#include "header/header_font.h"
+#include "header/header_layout.h"
+#include "header/header_notify.h"
 #include "theme/theme.h"
 
 namespace rt::header {

@@ -3,7 +3,7 @@
 // pointers give FALSE (or -1 where the message returns an index).
 #pragma once
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 namespace rt::header {
 

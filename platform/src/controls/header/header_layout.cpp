@@ -1,5 +1,5 @@
 // Header geometry.
-#include "controls/header/header_layout.h"
+#include "header/header_layout.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 // painting and input read the same rectangles.
 #pragma once
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 namespace rt::header {
 

@@ -1,5 +1,5 @@
 // Backgrounds and marks of the classic and themed header looks.
-#include "controls/header/header_look.h"
+#include "header/header_look.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Notifications from a header to its notify window.
-#include "controls/header/header_notify.h"
+#include "header/header_notify.h"
 
 namespace rt::header {
 

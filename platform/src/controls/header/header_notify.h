@@ -2,7 +2,7 @@
 // header sends goes through SendNotify, which fills the common NMHDR.
 #pragma once
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 namespace rt::header {
 

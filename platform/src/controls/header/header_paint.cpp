@@ -5,13 +5,13 @@
 // with HDF_BITMAP_ON_RIGHT, else before it) and, in the classic look, a
 // sort triangle after everything else. Neighbouring parts are one margin
 // apart. When the block does not fit, the text gives way (end ellipsis).
-#include "controls/header/header_paint.h"
+#include "header/header_paint.h"
 
 #include <algorithm>
 
-#include "controls/header/header_font.h"
-#include "controls/header/header_layout.h"
-#include "controls/header/header_look.h"
+#include "header/header_font.h"
+#include "header/header_layout.h"
+#include "header/header_look.h"
 #include "theme/theme.h"
 
 namespace rt::header {

@@ -9,7 +9,7 @@
 // Not drawn: HDF_IMAGE (image lists), HDF_OWNERDRAW, check boxes, filters.
 #pragma once
 
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 namespace rt::header {
 

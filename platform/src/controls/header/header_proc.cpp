@@ -3,11 +3,11 @@
 // the state, geometry, painting and input modules.
 #include <windowsx.h>
 
-#include "controls/header/header_dump.h"
-#include "controls/header/header_input.h"
-#include "controls/header/header_items.h"
-#include "controls/header/header_paint.h"
-#include "controls/header/header_state.h"
+#include "header/header_dump.h"
+#include "header/header_input.h"
+#include "header/header_items.h"
+#include "header/header_paint.h"
+#include "header/header_state.h"
 #include "window/builtin_classes.h"
 
 namespace rt::header {

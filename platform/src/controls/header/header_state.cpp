@@ -1,5 +1,5 @@
 // Header instance state: creation, the item list and the display order.
-#include "controls/header/header_state.h"
+#include "header/header_state.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Static painting.
-#include "controls/static/static_paint.h"
+#include "static/static_paint.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "controls/static/static_state.h"
+#include "static/static_state.h"
 
 namespace rt::statics {
 

@@ -2,8 +2,8 @@
 // to the state and painting code.
 #include <windows.h>
 
-#include "controls/static/static_paint.h"
-#include "controls/static/static_state.h"
+#include "static/static_paint.h"
+#include "static/static_state.h"
 #include "window/builtin_classes.h"
 
 namespace rt::statics {

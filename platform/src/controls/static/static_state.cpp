@@ -1,5 +1,5 @@
 // Static state records and icon handling.
-#include "controls/static/static_state.h"
+#include "static/static_state.h"
 
 namespace rt::statics {
 

@@ -1,4 +1,4 @@
-// The window manager's own state, private to platform/src/window/.
+// The window manager's own state, private to platform/src/windowing/window/.
 //
 // One process-wide instance holds every window record, the registered
 // classes, the message queues, and who has focus, activation and capture.

@@ -10,7 +10,7 @@
 //   top-level     - a window without WS_CHILD; it has a host window and a
 //                   surface that it and all its descendants paint into.
 //
-// Only the window manager (platform/src/window) creates and frees these
+// Only the window manager (platform/src/windowing/window) creates and frees these
 // records. Other modules look windows up by handle with FindWindowRecord and
 // must not keep the pointer across a call that can destroy the window.
 #pragma once
