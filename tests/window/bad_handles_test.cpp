@@ -103,7 +103,7 @@ TEST_F(WindowBadHandles, EveryFunctionAnswersWithFailure) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 
   // A destroyed window gets no message, and the live one was left alone.
-  EXPECT_TRUE(MessagesOf(destroyed).empty() || MessagesOf(destroyed).back() == WM_NCDESTROY);
+  EXPECT_TRUE(MessagesOf(destroyed).empty() || MessagesOf(destroyed).back().msg == WM_NCDESTROY);
   EXPECT_EQ(GetFocus(), focusBefore);
   EXPECT_EQ(GetActiveWindow(), activeBefore);
   EXPECT_TRUE(IsWindowVisible(live));

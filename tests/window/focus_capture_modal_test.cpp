@@ -20,16 +20,13 @@ TEST_F(WindowFocus, FocusMovesWithKillBeforeSetAndNamesBothEnds) {
 
   EXPECT_EQ(SetFocus(second), first);
   EXPECT_EQ(GetFocus(), second);
-  auto seq = Sequence({WM_KILLFOCUS, WM_SETFOCUS});
-  ASSERT_EQ(seq.size(), 2u);
-  EXPECT_EQ(seq[0], std::make_pair(first, static_cast<UINT>(WM_KILLFOCUS)));
-  EXPECT_EQ(seq[1], std::make_pair(second, static_cast<UINT>(WM_SETFOCUS)));
+  EXPECT_TRUE(MatchesSequence(Sequence({WM_KILLFOCUS, WM_SETFOCUS}), {{first, WM_KILLFOCUS}, {second, WM_SETFOCUS}}));
   EXPECT_EQ(reinterpret_cast<HWND>(Find(first, WM_KILLFOCUS)[0].wParam), second);
   EXPECT_EQ(reinterpret_cast<HWND>(Find(second, WM_SETFOCUS)[0].wParam), first);
 
   ClearLog();
   EXPECT_EQ(SetFocus(second), second) << "focusing the focus window again";
-  EXPECT_TRUE(Sequence({WM_KILLFOCUS, WM_SETFOCUS}).empty());
+  EXPECT_TRUE(MatchesSequence(Sequence({WM_KILLFOCUS, WM_SETFOCUS}), {}));
   EXPECT_EQ(SetFocus(reinterpret_cast<HWND>(0xDEAD0)), nullptr);
   EXPECT_EQ(GetFocus(), second) << "a bad handle leaves the focus alone";
 
@@ -60,8 +57,8 @@ TEST_F(WindowFocus, FocusInAnotherTopLevelWindowActivatesIt) {
   auto bActs = Find(b, WM_ACTIVATE);
   ASSERT_FALSE(bActs.empty());
   EXPECT_NE(LOWORD(bActs.back().wParam), WA_INACTIVE);
-  auto seq = Sequence({WM_ACTIVATE});
-  EXPECT_EQ(seq.front().first, a) << "the old window hears first";
+  // The old window hears first.
+  EXPECT_TRUE(MatchesSequence(Sequence({WM_ACTIVATE}), {{a, WM_ACTIVATE}, AnyMessages()}));
 
   // An owned window going away hands activation back to its owner.
   HWND owned = Top({100, 100, 250, 250}, b, WS_POPUP | WS_CAPTION | WS_VISIBLE);

@@ -39,9 +39,9 @@ TEST_F(WindowFrames, AdjustedRectangleGivesTheClientAskedFor) {
     EXPECT_LE(r.left, 0);
     EXPECT_LE(r.top, 0);
     bool child = (c.style & WS_CHILD) != 0;
-    HWND w = Track(CreateWindowExW(c.exStyle, kClass, u"frame", c.style | WS_VISIBLE, 20, 20, r.right - r.left,
-                                   r.bottom - r.top, child ? parent : nullptr, child ? reinterpret_cast<HMENU>(9) : nullptr,
-                                   nullptr, nullptr));
+    HWND w = Track(CreateWindowExW(c.exStyle, ClassName(), u"frame", c.style | WS_VISIBLE, 20, 20,
+                                   r.right - r.left, r.bottom - r.top, child ? parent : nullptr,
+                                   child ? reinterpret_cast<HMENU>(9) : nullptr, nullptr, nullptr));
     ASSERT_NE(w, nullptr);
     RECT client{};
     GetClientRect(w, &client);

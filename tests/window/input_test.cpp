@@ -11,27 +11,20 @@ class WindowInput : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = RecordingProc;  // no CS_DBLCLKS
-      wc.lpszClassName = u"WindowTestNoDoubleClicks";
-      ASSERT_NE(RegisterClassExW(&wc), 0);
-      registered = true;
-    }
+    ASSERT_TRUE(noDoubleClicks_.Registered());
     top = Top({100, 100, 500, 400});
     outer = Child(top, 1, {10, 10, 210, 160});
     inner = Child(outer, 2, {20, 20, 120, 80});
     disabled = Child(top, 3, {220, 10, 320, 110});
     EnableWindow(disabled, FALSE);
     hidden = Child(top, 4, {220, 120, 320, 220}, WS_CHILD);
-    plain = Track(CreateWindowExW(0, u"WindowTestNoDoubleClicks", u"", WS_CHILD | WS_VISIBLE, 10, 170, 100, 50, top,
-                                  reinterpret_cast<HMENU>(5), nullptr, nullptr));
+    plain = noDoubleClicks_.Child(top, 5, {10, 170, 110, 220});
     rt::testing::PumpUntilIdle();
     ClearLog();
   }
   HWND top = nullptr, outer = nullptr, inner = nullptr, disabled = nullptr, hidden = nullptr, plain = nullptr;
+  // A second recording class, without CS_DBLCLKS, logging into the same log.
+  test_support::RecordingWindows noDoubleClicks_{{}, u"WindowTestNoDoubleClicks", &Rec().log};
 };
 
 TEST_F(WindowInput, MouseGoesToTheDeepestEnabledVisibleWindow) {
@@ -76,7 +69,7 @@ TEST_F(WindowInput, DoubleClicksOnlyForClassesThatAskForThem) {
   struct Case {
     const char* what;
     HWND target;
-    std::vector<UINT> expected;
+    std::vector<Expected> expected;
   };
   const Case cases[] = {
       {"CS_DBLCLKS", outer, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
@@ -87,10 +80,8 @@ TEST_F(WindowInput, DoubleClicksOnlyForClassesThatAskForThem) {
     ClearLog();
     rt::testing::DoubleClick(ScreenPoint(c.target, POINT{5, 5}));
     rt::testing::PumpUntilIdle();
-    std::vector<UINT> got;
-    for (UINT m : MessagesOf(c.target))
-      if (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_LBUTTONDBLCLK) got.push_back(m);
-    EXPECT_EQ(got, c.expected);
+    EXPECT_TRUE(MatchesSequence(Rec().log.Only(c.target, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}),
+                                c.expected));
   }
 }
 
@@ -99,16 +90,10 @@ TEST_F(WindowInput, KeysGoToTheFocusWindowWithTheirCharacters) {
   rt::testing::KeyPress('A', u"a");
   rt::testing::KeyPress(VK_RETURN);
   rt::testing::PumpUntilIdle();
-  std::vector<std::pair<UINT, WPARAM>> got;
-  for (const Seen& s : Rec().log)
-    if (s.msg == WM_KEYDOWN || s.msg == WM_CHAR || s.msg == WM_KEYUP) {
-      EXPECT_EQ(s.hwnd, inner);
-      got.emplace_back(s.msg, s.wParam);
-    }
-  const std::vector<std::pair<UINT, WPARAM>> expected = {{WM_KEYDOWN, 'A'},      {WM_CHAR, u'a'},
-                                                         {WM_KEYUP, 'A'},        {WM_KEYDOWN, VK_RETURN},
-                                                         {WM_CHAR, u'\r'},       {WM_KEYUP, VK_RETURN}};
-  EXPECT_EQ(got, expected);
+  auto key = [&](UINT msg, WPARAM code) { return Expected(inner, msg).WithWParam(code); };
+  EXPECT_TRUE(MatchesSequence(Sequence({WM_KEYDOWN, WM_CHAR, WM_KEYUP}),
+                              {key(WM_KEYDOWN, 'A'), key(WM_CHAR, u'a'), key(WM_KEYUP, 'A'), key(WM_KEYDOWN, VK_RETURN),
+                               key(WM_CHAR, u'\r'), key(WM_KEYUP, VK_RETURN)}));
   auto ups = Find(inner, WM_KEYUP);
   ASSERT_FALSE(ups.empty());
   EXPECT_NE(ups[0].lParam & (1u << 31), 0) << "key-up transition bit";

@@ -71,7 +71,7 @@ TEST_F(WindowClasses, RegistrationAnswers) {
   // A class in use cannot go; once its windows are gone it can, and then
   // creating from it fails with ERROR_CANNOT_FIND_WND_CLASS.
   EXPECT_FALSE(UnregisterClassW(u"Registration One", nullptr));
-  for (HWND w : made_) DestroyWindow(w);
+  Rec().DestroyAll();
   EXPECT_TRUE(UnregisterClassW(u"Registration One", nullptr));
   SetLastError(0);
   EXPECT_EQ(CreateWindowExW(0, u"Registration One", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
@@ -98,21 +98,20 @@ TEST_F(WindowLife, CreationMessagesArriveInOrderWithTheCreateStruct) {
     }
     return false;
   };
-  HWND w = Track(CreateWindowExW(0, kClass, u"title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 50, 300, 200, nullptr,
-                                 nullptr, nullptr, &marker));
+  HWND w = Rec().Parent({40, 50, 340, 250}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, u"title", 0, &marker);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(paramInCreate, &marker);
   EXPECT_GT(clientInCreate.right, 0) << "the client rect is known in WM_CREATE";
 
-  std::vector<UINT> order;
-  for (UINT m : MessagesOf(w))
-    if (m == WM_NCCREATE || m == WM_NCCALCSIZE || m == WM_CREATE || m == WM_SIZE || m == WM_MOVE ||
-        m == WM_SHOWWINDOW || m == WM_ACTIVATE)
-      if (order.empty() || order.back() != m) order.push_back(m);
-  const std::vector<UINT> expected = {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-                                      WM_ACTIVATE};
-  EXPECT_EQ(order, expected);
-  EXPECT_EQ(MessagesOf(w).front(), static_cast<UINT>(WM_NCCREATE)) << "nothing comes before WM_NCCREATE";
+  // Each step once or repeated, in this order.
+  std::vector<Expected> order;
+  for (UINT m : {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE}) {
+    order.push_back(m);
+    order.push_back(AnyNumber(m));
+  }
+  EXPECT_TRUE(MatchesSequence(
+      Rec().log.Only(w, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE}), order));
+  EXPECT_TRUE(MatchesSequence(MessagesOf(w), {WM_NCCREATE, AnyMessages()})) << "nothing comes before WM_NCCREATE";
 
   char16_t text[16];
   EXPECT_EQ(GetWindowTextW(w, text, 16), 5);
@@ -147,21 +146,21 @@ TEST_F(WindowLife, RefusedCreationLeavesNoWindowAndStillEndsWithNcDestroy) {
       }
       return false;
     };
-    HWND w = CreateWindowExW(0, kClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+    HWND w = Rec().Child(parent, 0, {0, 0, 10, 10});
     Rec().handler = nullptr;
     EXPECT_EQ(w, nullptr);
     ASSERT_NE(seen, nullptr);
     EXPECT_FALSE(IsWindow(seen));
     EXPECT_EQ(GetWindow(parent, GW_CHILD), nullptr) << "the parent keeps no trace of it";
-    std::vector<UINT> got = MessagesOf(seen);
-    EXPECT_EQ(got.back(), static_cast<UINT>(WM_NCDESTROY)) << "state made in WM_NCCREATE can be freed";
+    EXPECT_TRUE(MatchesSequence(MessagesOf(seen), {AnyMessages(), WM_NCDESTROY}))
+        << "state made in WM_NCCREATE can be freed";
     if (c.refuse == WM_NCCREATE) {
-      EXPECT_EQ(std::count(got.begin(), got.end(), WM_CREATE), 0);
-      EXPECT_EQ(std::count(got.begin(), got.end(), WM_DESTROY), 0) << "a window never created gets no WM_DESTROY";
+      EXPECT_EQ(Count(seen, WM_CREATE), 0);
+      EXPECT_EQ(Count(seen, WM_DESTROY), 0) << "a window never created gets no WM_DESTROY";
     } else {
-      EXPECT_EQ(std::count(got.begin(), got.end(), WM_DESTROY), 1);
+      EXPECT_EQ(Count(seen, WM_DESTROY), 1);
     }
-    EXPECT_EQ(std::count(got.begin(), got.end(), WM_SHOWWINDOW), 0);
+    EXPECT_EQ(Count(seen, WM_SHOWWINDOW), 0);
   }
 }
 
@@ -185,7 +184,8 @@ TEST_F(WindowLife, DestroyWindowTakesChildrenAndOwnedWindowsWithIt) {
   for (HWND w : all) EXPECT_FALSE(IsWindow(w));
   EXPECT_TRUE(childrenAliveInDestroy);
 
-  auto seq = Sequence({WM_DESTROY, WM_NCDESTROY});
+  std::vector<std::pair<HWND, UINT>> seq;
+  for (const Message& m : Sequence({WM_DESTROY, WM_NCDESTROY})) seq.emplace_back(m.hwnd, m.msg);
   auto at = [&](HWND w, UINT m) {
     auto it = std::find(seq.begin(), seq.end(), std::make_pair(w, m));
     EXPECT_NE(it, seq.end()) << "missing message";
@@ -284,7 +284,7 @@ TEST_F(WindowLife, ParentChildAndOwnerRelations) {
 
   // A child needs a live parent.
   SetLastError(0);
-  EXPECT_EQ(CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExW(0, ClassName(), u"", WS_CHILD, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 
   // Moving a child: the old parent loses it, the new one has it.

@@ -43,7 +43,7 @@ TEST_F(WindowMessages, SubclassingChainsAndUnwinds) {
     return true;
   };
   WNDPROC original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(w, GWLP_WNDPROC));
-  EXPECT_EQ(original, &RecordingProc);
+  EXPECT_EQ(original, test_support::RecordingWindows::Procedure());
   gInner.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InnerProc)));
   gOuter.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterProc)));
   EXPECT_EQ(gInner.previous, original);

@@ -45,13 +45,10 @@ TEST_F(WindowState, StyleChangesAreAnnouncedAndCanBeAdjusted) {
   ClearLog();
   EXPECT_EQ(SetWindowLongW(w, GWL_EXSTYLE, WS_EX_STATICEDGE), before);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(w, GWL_EXSTYLE)), static_cast<DWORD>(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE));
-  auto changing = Find(w, WM_STYLECHANGING);
-  auto changed = Find(w, WM_STYLECHANGED);
-  ASSERT_EQ(changing.size(), 1u);
-  ASSERT_EQ(changed.size(), 1u);
-  EXPECT_EQ(static_cast<int>(changed[0].wParam), GWL_EXSTYLE);
-  auto seq = Sequence({WM_STYLECHANGING, WM_STYLECHANGED});
-  EXPECT_EQ(seq[0].second, static_cast<UINT>(WM_STYLECHANGING));
+  const WPARAM exStyle = static_cast<WPARAM>(GWL_EXSTYLE);
+  EXPECT_TRUE(MatchesSequence(Sequence({WM_STYLECHANGING, WM_STYLECHANGED}),
+                              {Expected(w, WM_STYLECHANGING).WithWParam(exStyle),
+                               Expected(w, WM_STYLECHANGED).WithWParam(exStyle)}));
 
   // Other longs: no style messages.
   ClearLog();
@@ -59,7 +56,7 @@ TEST_F(WindowState, StyleChangesAreAnnouncedAndCanBeAdjusted) {
   EXPECT_EQ(SetWindowLongPtrW(w, GWLP_USERDATA, 78), 77);
   EXPECT_EQ(GetWindowLongPtrW(w, GWLP_USERDATA), 78);
   EXPECT_EQ(SetWindowLongPtrW(w, GWLP_ID, 5), 0);
-  EXPECT_TRUE(Sequence({WM_STYLECHANGING, WM_STYLECHANGED}).empty());
+  EXPECT_TRUE(MatchesSequence(Sequence({WM_STYLECHANGING, WM_STYLECHANGED}), {}));
 }
 
 TEST_F(WindowState, TextTruncatesToTheBufferAndCloseDestroys) {
