@@ -1,6 +1,7 @@
 // Test fixture for the list-view: a small top-level test window that owns
 // one report-view list-view and records what the list-view sends it
-// (WM_NOTIFY, WM_CONTEXTMENU). Defined inline: only *_test.cpp files are
+// (tests/support's recorder; the fixture reads WM_NOTIFY and
+// WM_CONTEXTMENU back). Defined inline: only *_test.cpp files are
 // compiled into the test binary.
 //
 // Untested ideas: column insertion between populated columns, LVS_SINGLESEL
@@ -16,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "message_recorder.h"
 #include "runtime_testing.h"
 
 namespace listview_test {
+
+using test_support::Message;
 
 struct Notice {
   UINT code = 0;
@@ -50,26 +54,27 @@ class ListViewTest : public ::testing::Test {
   static constexpr int kListX = 10, kListY = 10, kListWidth = 300, kListHeight = 200;
 
   void SetUp() override {
-    current_ = this;
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = ParentProc;
-      wc.lpszClassName = u"ListViewTestWindow";
-      wc.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-      RegisterClassExW(&wc);
-      registered = true;
-    }
-    parent_ = CreateWindowExW(0, u"ListViewTestWindow", u"list-view test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
-                              50, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    parentWindow_.log.capture = [](Message& m) {
+      if (m.msg == WM_NOTIFY) m.detail = NoticeOf(reinterpret_cast<const NMHDR*>(m.lParam));
+    };
+    parentWindow_.handler = [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+      if (msg == WM_NOTIFY) {
+        *result = answer_ ? answer_(NoticeOf(reinterpret_cast<const NMHDR*>(lParam))) : 0;
+        return true;
+      }
+      if (msg == WM_CONTEXTMENU) {
+        *result = 0;
+        return true;
+      }
+      return false;
+    };
+    parent_ = parentWindow_.Parent({50, 50, 450, 350}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, u"list-view test");
     ASSERT_NE(parent_, nullptr);
   }
 
   void TearDown() override {
-    if (parent_) DestroyWindow(parent_);
+    parentWindow_.DestroyAll();
     rt::testing::PumpUntilIdle();
-    current_ = nullptr;
   }
 
   HWND CreateList(DWORD extraStyle = 0) {
@@ -179,59 +184,57 @@ class ListViewTest : public ::testing::Test {
     rt::testing::PumpUntilIdle();
   }
 
+  // The notifications the test window received, in order.
+  std::vector<Notice> Notices() const {
+    std::vector<Notice> out;
+    for (const Message& m : parentWindow_.log.Notifications()) out.push_back(m.Detail<Notice>());
+    return out;
+  }
   std::vector<Notice> NoticesOf(UINT code) const {
     std::vector<Notice> out;
-    for (const Notice& n : notices_)
-      if (n.code == code) out.push_back(n);
+    for (const Message& m : parentWindow_.log.Notifications(code)) out.push_back(m.Detail<Notice>());
+    return out;
+  }
+  std::vector<ContextMenuCall> ContextMenus() const {
+    std::vector<ContextMenuCall> out;
+    for (const Message& m : parentWindow_.log.Find(WM_CONTEXTMENU))
+      out.push_back(ContextMenuCall{reinterpret_cast<HWND>(m.wParam), m.lParam});
     return out;
   }
 
-  void ClearRecords() {
-    notices_.clear();
-    contextMenus_.clear();
-  }
+  void ClearRecords() { parentWindow_.log.Clear(); }
 
+  // The test window's class, recording what reaches it.
+  test_support::RecordingWindows parentWindow_{
+      test_support::ClassLook().Background(GetSysColorBrush(COLOR_3DFACE)), u"ListViewTestWindow"};
   HWND parent_ = nullptr;
   HWND list_ = nullptr;
-  std::vector<Notice> notices_;
-  std::vector<ContextMenuCall> contextMenus_;
   // Answer the test window gives to a WM_NOTIFY (default 0).
   std::function<LRESULT(const Notice&)> answer_;
 
  private:
-  static LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    ListViewTest* self = current_;
-    if (self && msg == WM_NOTIFY) {
-      auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-      Notice n;
-      n.code = hdr->code;
-      n.from = hdr->hwndFrom;
-      if (IsListViewCode(hdr->code) || IsActivateCode(hdr->code)) {
-        auto* nm = reinterpret_cast<NMLISTVIEW*>(lParam);
-        n.item = nm->iItem;
-        n.subItem = nm->iSubItem;
-        n.newState = nm->uNewState;
-        n.oldState = nm->uOldState;
-        n.changed = nm->uChanged;
-        n.param = nm->lParam;
-      } else if (hdr->code == LVN_LINKCLICK) {
-        auto* link = reinterpret_cast<NMLVLINK*>(lParam);
-        n.item = link->iItem;
-        n.subItem = link->iSubItem;
-      } else if (hdr->code == HDN_ITEMCLICKW) {
-        n.item = reinterpret_cast<NMHEADERW*>(lParam)->iItem;
-      }
-      self->notices_.push_back(n);
-      return self->answer_ ? self->answer_(n) : 0;
+  // What a list-view notification carries, copied while it is alive.
+  static Notice NoticeOf(const NMHDR* hdr) {
+    Notice n;
+    n.code = hdr->code;
+    n.from = hdr->hwndFrom;
+    if (IsListViewCode(hdr->code) || IsActivateCode(hdr->code)) {
+      auto* nm = reinterpret_cast<const NMLISTVIEW*>(hdr);
+      n.item = nm->iItem;
+      n.subItem = nm->iSubItem;
+      n.newState = nm->uNewState;
+      n.oldState = nm->uOldState;
+      n.changed = nm->uChanged;
+      n.param = nm->lParam;
+    } else if (hdr->code == LVN_LINKCLICK) {
+      auto* link = reinterpret_cast<const NMLVLINK*>(hdr);
+      n.item = link->iItem;
+      n.subItem = link->iSubItem;
+    } else if (hdr->code == HDN_ITEMCLICKW) {
+      n.item = reinterpret_cast<const NMHEADERW*>(hdr)->iItem;
     }
-    if (self && msg == WM_CONTEXTMENU) {
-      self->contextMenus_.push_back(ContextMenuCall{reinterpret_cast<HWND>(wParam), lParam});
-      return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return n;
   }
-
-  static inline ListViewTest* current_ = nullptr;
 };
 
 }  // namespace listview_test

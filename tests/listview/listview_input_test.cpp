@@ -34,7 +34,7 @@ class ListViewInput : public ListViewTest {
   // Every LVN_ITEMCHANGED is preceded by its LVN_ITEMCHANGING.
   void ExpectPairedChanges() {
     const Notice* pending = nullptr;
-    for (const Notice& n : notices_) {
+    for (const Notice& n : Notices()) {
       if (n.code == LVN_ITEMCHANGING) pending = &n;
       if (n.code != LVN_ITEMCHANGED) continue;
       ASSERT_NE(pending, nullptr) << "ITEMCHANGED for row " << n.item << " without ITEMCHANGING";
@@ -86,7 +86,7 @@ TEST_F(ListViewInput, ClickReportsChangesThenNmClick) {
   auto clicks = NoticesOf(NM_CLICK);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].item, 2);
-  EXPECT_EQ(notices_.back().code, static_cast<UINT>(NM_CLICK));
+  EXPECT_EQ(Notices().back().code, static_cast<UINT>(NM_CLICK));
   ExpectPairedChanges();
 }
 
@@ -241,28 +241,28 @@ TEST_F(ListViewInput, RightClickSelectsAndAsksForAContextMenu) {
   auto rclicks = NoticesOf(NM_RCLICK);
   ASSERT_EQ(rclicks.size(), 1u);
   // The press reports NM_RELEASEDCAPTURE first, the release NM_RCLICK.
-  ASSERT_FALSE(notices_.empty());
-  EXPECT_EQ(notices_.front().code, static_cast<UINT>(NM_RELEASEDCAPTURE));
-  EXPECT_EQ(notices_.front().from, list_);
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_EQ(Notices().front().code, static_cast<UINT>(NM_RELEASEDCAPTURE));
+  EXPECT_EQ(Notices().front().from, list_);
   EXPECT_EQ(NoticesOf(NM_RELEASEDCAPTURE).size(), 1u);
   EXPECT_EQ(rclicks[0].item, 2);
-  ASSERT_EQ(contextMenus_.size(), 1u);
-  EXPECT_EQ(contextMenus_[0].source, list_);
-  EXPECT_EQ(GET_X_LPARAM(contextMenus_[0].where), at.x);
-  EXPECT_EQ(GET_Y_LPARAM(contextMenus_[0].where), at.y);
+  ASSERT_EQ(ContextMenus().size(), 1u);
+  EXPECT_EQ(ContextMenus()[0].source, list_);
+  EXPECT_EQ(GET_X_LPARAM(ContextMenus()[0].where), at.x);
+  EXPECT_EQ(GET_Y_LPARAM(ContextMenus()[0].where), at.y);
 
   // On an unselected row only that row ends up selected.
   ClearRecords();
   ClickWith(0, RowPoint(5), 3);
   EXPECT_EQ(Selected(), std::vector<int>({5}));
-  EXPECT_EQ(contextMenus_.size(), 1u);
+  EXPECT_EQ(ContextMenus().size(), 1u);
 
   // A parent that answers NM_RCLICK gets no WM_CONTEXTMENU.
   answer_ = [](const Notice& n) -> LRESULT { return n.code == NM_RCLICK; };
   ClearRecords();
   ClickWith(0, RowPoint(5), 3);
   EXPECT_EQ(NoticesOf(NM_RCLICK).size(), 1u);
-  EXPECT_TRUE(contextMenus_.empty());
+  EXPECT_TRUE(ContextMenus().empty());
   answer_ = nullptr;
 
   // Empty space clears the selection and still asks.
@@ -270,21 +270,21 @@ TEST_F(ListViewInput, RightClickSelectsAndAsksForAContextMenu) {
   RECT last = ItemRect(7);
   ClickWith(0, ScreenOf(list_, POINT{20, last.bottom + 10}), 3);
   EXPECT_TRUE(Selected().empty());
-  ASSERT_EQ(contextMenus_.size(), 1u);
-  EXPECT_EQ(contextMenus_[0].source, list_);
+  ASSERT_EQ(ContextMenus().size(), 1u);
+  EXPECT_EQ(ContextMenus()[0].source, list_);
 }
 
 TEST_F(ListViewInput, ContextMenuKeysSendMinusOne) {
   ClickWith(0, RowPoint(0));
   ClearRecords();
   Press(VK_APPS);
-  ASSERT_EQ(contextMenus_.size(), 1u);
-  EXPECT_EQ(contextMenus_[0].source, list_);
-  EXPECT_EQ(contextMenus_[0].where, static_cast<LPARAM>(-1));
+  ASSERT_EQ(ContextMenus().size(), 1u);
+  EXPECT_EQ(ContextMenus()[0].source, list_);
+  EXPECT_EQ(ContextMenus()[0].where, static_cast<LPARAM>(-1));
   ClearRecords();
   PressWith(VK_SHIFT, VK_F10);
-  ASSERT_EQ(contextMenus_.size(), 1u);
-  EXPECT_EQ(contextMenus_[0].where, static_cast<LPARAM>(-1));
+  ASSERT_EQ(ContextMenus().size(), 1u);
+  EXPECT_EQ(ContextMenus()[0].where, static_cast<LPARAM>(-1));
 }
 
 TEST_F(ListViewInput, HeaderRightClickReachesTheParentFromTheHeader) {
@@ -292,8 +292,8 @@ TEST_F(ListViewInput, HeaderRightClickReachesTheParentFromTheHeader) {
   RECT item{};
   SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
   ClickWith(0, ScreenOf(header, POINT{item.left + 10, (item.top + item.bottom) / 2}), 3);
-  ASSERT_EQ(contextMenus_.size(), 1u);
-  EXPECT_EQ(contextMenus_[0].source, header);
+  ASSERT_EQ(ContextMenus().size(), 1u);
+  EXPECT_EQ(ContextMenus()[0].source, header);
 }
 
 }  // namespace
