@@ -1,6 +1,7 @@
-// A header control as the child of a plain test window whose procedure
-// records every WM_NOTIFY (with a copy of the NMHEADERW contents) and every
-// WM_CONTEXTMENU it receives, and can answer chosen notification codes.
+// A header control as the child of a recording test window (tests/support)
+// that keeps every WM_NOTIFY (with a copy of the NMHEADERW contents) and
+// every WM_CONTEXTMENU it receives, and can answer chosen notification
+// codes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,10 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "message_names.h"
+#include "message_recorder.h"
+#include "message_sequence.h"
 #include "runtime_testing.h"
 #include "system/profile.h"
 
 namespace header_test {
+
+using test_support::AnyMessages;
+using test_support::AnyNumber;
+using test_support::MatchesSequence;
+using test_support::Message;
+using test_support::Notify;
 
 // One message seen by the parent window.
 struct ParentEvent {
@@ -37,19 +47,6 @@ struct ParentEvent {
 
 inline bool IsHeaderCode(UINT code) { return static_cast<int>(code) <= -300 && static_cast<int>(code) > -400; }
 
-inline std::string CodeName(UINT code) {
-  static const std::map<UINT, std::string> names = {
-      {HDN_ITEMCHANGINGW, "HDN_ITEMCHANGINGW"}, {HDN_ITEMCHANGEDW, "HDN_ITEMCHANGEDW"},
-      {HDN_ITEMCLICKW, "HDN_ITEMCLICKW"},       {HDN_ITEMDBLCLICKW, "HDN_ITEMDBLCLICKW"},
-      {HDN_DIVIDERDBLCLICKW, "HDN_DIVIDERDBLCLICKW"}, {HDN_BEGINTRACKW, "HDN_BEGINTRACKW"},
-      {HDN_ENDTRACKW, "HDN_ENDTRACKW"},         {HDN_TRACKW, "HDN_TRACKW"},
-      {HDN_BEGINDRAG, "HDN_BEGINDRAG"},         {HDN_ENDDRAG, "HDN_ENDDRAG"},
-      {NM_RCLICK, "NM_RCLICK"},
-  };
-  auto it = names.find(code);
-  return it != names.end() ? it->second : std::to_string(static_cast<int>(code));
-}
-
 class HeaderFixture : public ::testing::Test {
  protected:
   static constexpr int kHeaderId = 7;
@@ -58,27 +55,29 @@ class HeaderFixture : public ::testing::Test {
 
   void SetUp() override {
     rt::Profile() = rt::SystemProfile{};
-    Current() = this;
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = ParentProc;
-      wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-      wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-      wc.lpszClassName = u"HeaderTestParent";
-      registered = RegisterClassExW(&wc) != 0;
-      ASSERT_TRUE(registered);
-    }
-    parent_ = CreateWindowExW(0, u"HeaderTestParent", u"header test", WS_POPUP | WS_VISIBLE, kParentOrigin.x,
-                              kParentOrigin.y, 420, 120, nullptr, nullptr, nullptr, nullptr);
+    parentWindow_.log.capture = [](Message& m) {
+      if (m.msg == WM_NOTIFY || m.msg == WM_CONTEXTMENU) m.detail = EventOf(m);
+    };
+    parentWindow_.handler = [this](HWND, UINT msg, WPARAM, LPARAM lParam, LRESULT* result) {
+      if (msg == WM_NOTIFY) {
+        auto answer = answers_.find(reinterpret_cast<const NMHDR*>(lParam)->code);
+        *result = answer != answers_.end() ? answer->second : 0;
+        return true;
+      }
+      if (msg == WM_CONTEXTMENU) {
+        *result = 0;
+        return true;
+      }
+      return false;
+    };
+    parent_ = parentWindow_.Parent({kParentOrigin.x, kParentOrigin.y, kParentOrigin.x + 420, kParentOrigin.y + 120},
+                                   WS_POPUP | WS_VISIBLE, nullptr, u"header test");
     ASSERT_NE(parent_, nullptr);
   }
 
   void TearDown() override {
-    if (parent_) DestroyWindow(parent_);
+    parentWindow_.DestroyAll();
     rt::testing::PumpUntilIdle();
-    Current() = nullptr;
     rt::Profile() = rt::SystemProfile{};
   }
 
@@ -142,71 +141,69 @@ class HeaderFixture : public ::testing::Test {
     rt::testing::PumpUntilIdle();
   }
 
+  // What the parent received: its WM_NOTIFYs and WM_CONTEXTMENUs in order.
+  std::vector<ParentEvent> Events() const {
+    std::vector<ParentEvent> events;
+    for (const Message& m : parentWindow_.log.Only({WM_NOTIFY, WM_CONTEXTMENU}))
+      events.push_back(m.Detail<ParentEvent>());
+    return events;
+  }
+  void ClearEvents() { parentWindow_.log.Clear(); }
+  // The parent's WM_NOTIFYs, to compare with MatchesSequence.
+  std::vector<Message> Notifications() const { return parentWindow_.log.Notifications(); }
   // Codes of the notifications the parent received, in order.
   std::vector<UINT> Codes() const {
     std::vector<UINT> codes;
-    for (const ParentEvent& e : events_)
-      if (e.msg == WM_NOTIFY) codes.push_back(e.code);
+    for (const Message& m : Notifications()) codes.push_back(m.code);
     return codes;
   }
   std::vector<ParentEvent> EventsWithCode(UINT code) const {
     std::vector<ParentEvent> found;
-    for (const ParentEvent& e : events_)
-      if (e.msg == WM_NOTIFY && e.code == code) found.push_back(e);
+    for (const Message& m : parentWindow_.log.Notifications(code)) found.push_back(m.Detail<ParentEvent>());
     return found;
   }
   static std::string Describe(const std::vector<UINT>& codes) {
     std::ostringstream out;
-    for (UINT code : codes) out << CodeName(code) << ' ';
+    for (UINT code : codes) out << test_support::NotifyCodeName(code) << ' ';
     return out.str();
   }
 
   void Answer(UINT code, LRESULT result) { answers_[code] = result; }
 
+  test_support::RecordingWindows parentWindow_{
+      test_support::ClassLook().Cursor(LoadCursorW(nullptr, IDC_ARROW)).Background(GetSysColorBrush(COLOR_WINDOW)),
+      u"HeaderTestParent"};
   HWND parent_ = nullptr;
   HWND header_ = nullptr;
-  std::vector<ParentEvent> events_;
   std::map<UINT, LRESULT> answers_;
 
  private:
-  static HeaderFixture*& Current() {
-    static HeaderFixture* current = nullptr;
-    return current;
-  }
-
-  static LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    HeaderFixture* self = Current();
-    if (self && msg == WM_NOTIFY) {
-      const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
-      ParentEvent e;
-      e.msg = msg;
-      e.code = hdr->code;
-      e.from = hdr->hwndFrom;
-      e.id = hdr->idFrom;
-      if (IsHeaderCode(hdr->code)) {
-        const NMHEADERW* nm = reinterpret_cast<const NMHEADERW*>(lParam);
-        e.item = nm->iItem;
-        e.button = nm->iButton;
-        if (nm->pitem) {
-          e.hasItem = true;
-          e.mask = nm->pitem->mask;
-          e.cxy = nm->pitem->cxy;
-          e.order = nm->pitem->iOrder;
-        }
+  // What the parent needs to remember of a notification or context menu
+  // request, copied while the message is handled.
+  static ParentEvent EventOf(const Message& m) {
+    ParentEvent e;
+    e.msg = m.msg;
+    if (m.msg == WM_CONTEXTMENU) {
+      e.from = reinterpret_cast<HWND>(m.wParam);
+      e.point = POINT{static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam))};
+      return e;
+    }
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(m.lParam);
+    e.code = hdr->code;
+    e.from = hdr->hwndFrom;
+    e.id = hdr->idFrom;
+    if (IsHeaderCode(hdr->code)) {
+      const NMHEADERW* nm = reinterpret_cast<const NMHEADERW*>(m.lParam);
+      e.item = nm->iItem;
+      e.button = nm->iButton;
+      if (nm->pitem) {
+        e.hasItem = true;
+        e.mask = nm->pitem->mask;
+        e.cxy = nm->pitem->cxy;
+        e.order = nm->pitem->iOrder;
       }
-      self->events_.push_back(e);
-      auto answer = self->answers_.find(hdr->code);
-      return answer != self->answers_.end() ? answer->second : 0;
     }
-    if (self && msg == WM_CONTEXTMENU) {
-      ParentEvent e;
-      e.msg = msg;
-      e.from = reinterpret_cast<HWND>(wParam);
-      e.point = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      self->events_.push_back(e);
-      return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return e;
   }
 };
 

@@ -18,14 +18,14 @@ TEST_F(InputTest, ClickOnItemSendsOneItemClickWithItsIndex) {
   InsertShuffledItems();
   Press(kOnItem0);
   Release(kOnItem0);
-  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_ITEMCLICKW})) << Describe(Codes());
-  EXPECT_EQ(events_[0].item, 0);
-  EXPECT_EQ(events_[0].button, 0);
-  EXPECT_EQ(events_[0].from, header_);
+  ASSERT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_ITEMCLICKW)}));
+  EXPECT_EQ(Events()[0].item, 0);
+  EXPECT_EQ(Events()[0].button, 0);
+  EXPECT_EQ(Events()[0].from, header_);
   EXPECT_EQ(GetCapture(), nullptr);
 
   // Released over another item: no click.
-  events_.clear();
+  ClearEvents();
   Press(kOnItem0);
   MoveTo(POINT{200, 12});
   Release(POINT{200, 12});
@@ -37,7 +37,7 @@ TEST_F(InputTest, NoClickWithoutButtonsStyle) {
   InsertShuffledItems();
   Press(kOnItem0);
   Release(kOnItem0);
-  EXPECT_TRUE(Codes().empty()) << Describe(Codes());
+  EXPECT_TRUE(MatchesSequence(Notifications(), {}));
 }
 
 TEST_F(InputTest, DragMovesItemAndNeverClicks) {
@@ -48,9 +48,9 @@ TEST_F(InputTest, DragMovesItemAndNeverClicks) {
   MoveTo(POINT{20, 12});  // over item 2, display order 0
   Release(POINT{20, 12});
 
-  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_BEGINDRAG, HDN_ENDDRAG})) << Describe(Codes());
-  EXPECT_EQ(events_[0].item, 0);
-  const ParentEvent end = events_[1];
+  ASSERT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_BEGINDRAG), Notify(HDN_ENDDRAG)}));
+  EXPECT_EQ(Events()[0].item, 0);
+  const ParentEvent end = Events()[1];
   EXPECT_EQ(end.item, 0);
   ASSERT_TRUE(end.hasItem);
   EXPECT_TRUE(end.mask & HDI_ORDER);
@@ -65,8 +65,8 @@ TEST_F(InputTest, RefusedDropKeepsOrder) {
   Press(kOnItem0);
   MoveTo(POINT{215, 12});  // over item 1, display order 2
   Release(POINT{215, 12});
-  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_BEGINDRAG, HDN_ENDDRAG})) << Describe(Codes());
-  EXPECT_EQ(events_[1].order, 2);
+  ASSERT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_BEGINDRAG), Notify(HDN_ENDDRAG)}));
+  EXPECT_EQ(Events()[1].order, 2);
   EXPECT_EQ(OrderArray(), (std::vector<int>{2, 0, 1}));
 }
 
@@ -76,7 +76,7 @@ TEST_F(InputTest, SmallMovementStaysAClick) {
   Press(kOnItem0);
   MoveTo(POINT{kOnItem0.x + 3, 13});  // within the drag distance
   Release(POINT{kOnItem0.x + 3, 13});
-  EXPECT_EQ(Codes(), (std::vector<UINT>{HDN_ITEMCLICKW})) << Describe(Codes());
+  EXPECT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_ITEMCLICKW)}));
 }
 
 TEST_F(InputTest, DividerDragResizesAndNeverClicks) {
@@ -88,16 +88,12 @@ TEST_F(InputTest, DividerDragResizesAndNeverClicks) {
   MoveTo(POINT{211, 10});
   Release(POINT{211, 10});
 
-  const std::vector<UINT> codes = Codes();
-  ASSERT_GE(codes.size(), 5u) << Describe(codes);
-  EXPECT_EQ(codes.front(), HDN_BEGINTRACKW) << Describe(codes);
-  EXPECT_EQ(std::vector<UINT>(codes.end() - 3, codes.end()),
-            (std::vector<UINT>{HDN_ENDTRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}))
-      << Describe(codes);
-  EXPECT_FALSE(EventsWithCode(HDN_TRACKW).empty()) << Describe(codes);
-  EXPECT_TRUE(EventsWithCode(HDN_ITEMCLICKW).empty()) << Describe(codes);
-  EXPECT_TRUE(EventsWithCode(HDN_BEGINDRAG).empty()) << Describe(codes);
-  for (const ParentEvent& e : events_) EXPECT_EQ(e.item, 0) << CodeName(e.code);
+  // Tracking for each move, then the end and the change; never a click or
+  // a drag.
+  EXPECT_TRUE(MatchesSequence(Notifications(),
+                              {Notify(HDN_BEGINTRACKW), Notify(HDN_TRACKW), AnyNumber(Notify(HDN_TRACKW)),
+                               Notify(HDN_ENDTRACKW), Notify(HDN_ITEMCHANGINGW), Notify(HDN_ITEMCHANGEDW)}));
+  for (const ParentEvent& e : Events()) EXPECT_EQ(e.item, 0) << test_support::NotifyCodeName(e.code);
 
   const ParentEvent changed = EventsWithCode(HDN_ITEMCHANGEDW).front();
   EXPECT_TRUE(changed.mask & HDI_WIDTH);
@@ -113,11 +109,11 @@ TEST_F(InputTest, VetoedResizeLeavesWidth) {
   Press(POINT{176, 10});
   MoveTo(POINT{220, 10});
   Release(POINT{220, 10});
-  EXPECT_EQ(Codes(), (std::vector<UINT>{HDN_BEGINTRACKW})) << Describe(Codes());
+  EXPECT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_BEGINTRACKW)}));
   EXPECT_EQ(Width(0), 100);
 
   // A refused final change puts the old width back.
-  events_.clear();
+  ClearEvents();
   answers_.clear();
   Answer(HDN_ITEMCHANGINGW, TRUE);
   Press(POINT{184, 10});  // apart from the first press: not a double click
@@ -141,7 +137,7 @@ TEST_F(InputTest, FullDragAppliesWidthWhileMoving) {
   Release(POINT{150, 10});
   EXPECT_EQ(Width(0), 70);
   EXPECT_EQ(EventsWithCode(HDN_ITEMCHANGEDW).back().cxy, 70);
-  EXPECT_EQ(Codes().back(), HDN_ITEMCHANGEDW) << Describe(Codes());
+  EXPECT_TRUE(MatchesSequence(Notifications(), {AnyMessages(), Notify(HDN_ITEMCHANGEDW)}));
 }
 
 TEST_F(InputTest, LosingCaptureAbandonsResizeAndPress) {
@@ -157,12 +153,12 @@ TEST_F(InputTest, LosingCaptureAbandonsResizeAndPress) {
   EXPECT_TRUE(EventsWithCode(HDN_ENDTRACKW).empty()) << Describe(Codes());
   EXPECT_TRUE(EventsWithCode(HDN_ITEMCHANGEDW).empty()) << Describe(Codes());
 
-  events_.clear();
+  ClearEvents();
   Press(POINT{130, 12});
   SetCapture(parent_);
   ReleaseCapture();
   Release(POINT{130, 12});
-  EXPECT_TRUE(Codes().empty()) << Describe(Codes());
+  EXPECT_TRUE(MatchesSequence(Notifications(), {}));
 }
 
 TEST_F(InputTest, DoubleClickOnDividerNotifies) {
@@ -183,17 +179,17 @@ TEST_F(InputTest, RightClickSendsRClickThenContextMenuToParent) {
   rt::testing::Click(screen, 3);  // host button 3: the right button
   rt::testing::PumpUntilIdle();
 
-  ASSERT_EQ(events_.size(), 2u);
-  EXPECT_EQ(events_[0].msg, static_cast<UINT>(WM_NOTIFY));
-  EXPECT_EQ(events_[0].code, static_cast<UINT>(NM_RCLICK));
-  EXPECT_EQ(events_[0].from, header_);
-  EXPECT_EQ(events_[1].msg, static_cast<UINT>(WM_CONTEXTMENU));
-  EXPECT_EQ(events_[1].from, header_);  // wParam: the header, not the forwarder
-  EXPECT_EQ(events_[1].point.x, screen.x);
-  EXPECT_EQ(events_[1].point.y, screen.y);
+  ASSERT_EQ(Events().size(), 2u);
+  EXPECT_EQ(Events()[0].msg, static_cast<UINT>(WM_NOTIFY));
+  EXPECT_EQ(Events()[0].code, static_cast<UINT>(NM_RCLICK));
+  EXPECT_EQ(Events()[0].from, header_);
+  EXPECT_EQ(Events()[1].msg, static_cast<UINT>(WM_CONTEXTMENU));
+  EXPECT_EQ(Events()[1].from, header_);  // wParam: the header, not the forwarder
+  EXPECT_EQ(Events()[1].point.x, screen.x);
+  EXPECT_EQ(Events()[1].point.y, screen.y);
 
   // The point maps back to the item under the pointer.
-  POINT client = events_[1].point;
+  POINT client = Events()[1].point;
   ScreenToClient(header_, &client);
   HDHITTESTINFO info{};
   info.pt = client;

@@ -132,8 +132,8 @@ TEST_F(ItemsTest, SetItemNotifiesAndHonoursVeto) {
   item.mask = HDI_FORMAT;
   item.fmt = HDF_STRING | HDF_SORTDOWN;
   ASSERT_TRUE(SendMessageW(header_, HDM_SETITEMW, 1, reinterpret_cast<LPARAM>(&item)));
-  ASSERT_EQ(Codes(), (std::vector<UINT>{HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW})) << Describe(Codes());
-  for (const ParentEvent& e : events_) {
+  ASSERT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_ITEMCHANGINGW), Notify(HDN_ITEMCHANGEDW)}));
+  for (const ParentEvent& e : Events()) {
     EXPECT_EQ(e.from, header_);
     EXPECT_EQ(e.id, static_cast<UINT_PTR>(kHeaderId));
     EXPECT_EQ(e.item, 1);
@@ -145,12 +145,12 @@ TEST_F(ItemsTest, SetItemNotifiesAndHonoursVeto) {
   SendMessageW(header_, HDM_GETITEMW, 1, reinterpret_cast<LPARAM>(&read));
   EXPECT_EQ(read.fmt, HDF_STRING | HDF_SORTDOWN);
 
-  events_.clear();
+  ClearEvents();
   Answer(HDN_ITEMCHANGINGW, TRUE);
   item.mask = HDI_WIDTH;
   item.cxy = 33;
   EXPECT_FALSE(SendMessageW(header_, HDM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-  EXPECT_EQ(Codes(), (std::vector<UINT>{HDN_ITEMCHANGINGW})) << Describe(Codes());
+  EXPECT_TRUE(MatchesSequence(Notifications(), {Notify(HDN_ITEMCHANGINGW)}));
   EXPECT_EQ(Width(0), 100);
 }
 
