@@ -6,41 +6,20 @@
 
 #include <vector>
 
+#include "message_recorder.h"
 #include "runtime_testing.h"
 #include "system/profile.h"
 
 namespace {
 
-std::vector<MSG>& Commands() {
-  static std::vector<MSG> commands;
-  return commands;
-}
-
-LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_COMMAND) Commands().push_back(MSG{hwnd, msg, wParam, lParam, 0, {}});
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
 class ButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = ParentProc;
-      wc.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-      wc.lpszClassName = u"ButtonTestParent";
-      RegisterClassExW(&wc);
-      registered = true;
-    }
-    Commands().clear();
-    parent_ = CreateWindowExW(0, u"ButtonTestParent", u"Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
-                              200, nullptr, nullptr, nullptr, nullptr);
+    parent_ = parentWindow_.Parent({100, 100, 400, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, u"Parent");
     rt::testing::PumpUntilIdle();
   }
   void TearDown() override {
-    DestroyWindow(parent_);
+    parentWindow_.DestroyAll();
     rt::Profile() = rt::SystemProfile{};
     rt::testing::PumpUntilIdle();
   }
@@ -56,13 +35,16 @@ class ButtonTest : public ::testing::Test {
     return p;
   }
   static POINT Centre(HWND hwnd) { return ScreenPoint(hwnd, 50, 15); }
+  // BN_CLICKED commands from `button` that reached the parent.
   int ClicksFrom(HWND button) const {
     int n = 0;
-    for (const MSG& m : Commands())
+    for (const test_support::Message& m : parentWindow_.log.Find(parent_, WM_COMMAND))
       if (m.wParam == MAKELONG(GetDlgCtrlID(button), BN_CLICKED) && m.lParam == reinterpret_cast<LPARAM>(button))
         ++n;
     return n;
   }
+  test_support::RecordingWindows parentWindow_{test_support::ClassLook().Background(GetSysColorBrush(COLOR_3DFACE)),
+                                               u"ButtonTestParent"};
   HWND parent_ = nullptr;
 };
 

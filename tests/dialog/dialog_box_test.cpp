@@ -47,7 +47,7 @@ int DefaultLookCount(HWND dialog) {
 
 TEST_F(DialogTest, ControlsFollowTemplateOrderIdsAndDialogUnits) {
   TemplateBuilder t = MainLikeTemplate();
-  IdleScript script({[] {
+  IdleScript script({[this] {
     HWND dlg = Record().dialog;
     ASSERT_TRUE(dlg);
     EXPECT_EQ(rt::testing::ClassNameOf(dlg), u"#32770");
@@ -62,7 +62,7 @@ TEST_F(DialogTest, ControlsFollowTemplateOrderIdsAndDialogUnits) {
     const Expected expected[] = {
         {IDOK, u"Button", 246, 7, 50, 16},
         {IDCANCEL, u"Button", 246, 25, 50, 16},
-        {kListId, u"FakeList", 7, 7, 230, 119},
+        {kListId, fakeList_.ClassName(), 7, 7, 230, 119},
     };
     HWND child = GetWindow(dlg, GW_CHILD);
     for (const Expected& e : expected) {
@@ -269,9 +269,9 @@ TEST_F(DialogTest, ArrowsGoToTheListButMoveWithinTheButtonGroup) {
         SendMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dlg, kListId)), TRUE);
         Press(VK_DOWN);
       },
-      [] {
+      [this] {
         EXPECT_EQ(FocusId(), kListId);
-        EXPECT_EQ(FakeList().keys, std::vector<WPARAM>{VK_DOWN});
+        EXPECT_EQ(ListKeys(), std::vector<WPARAM>{VK_DOWN});
         HWND dlg = Record().dialog;
         SendMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dlg, IDOK)), TRUE);
         Press(VK_DOWN);

@@ -1,7 +1,7 @@
 // Shared pieces of the dialog tests: a recording dialog procedure, a
-// stand-in for the list-view (it answers WM_GETDLGCODE as a list-view
-// does), an owner window, and a script of steps run one per idle turn of
-// the modal loop.
+// script of steps run one per idle turn of the modal loop, and a fixture
+// with a stand-in for the list-view (it answers WM_GETDLGCODE as a
+// list-view does) and an owner window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,10 @@
 #include <functional>
 #include <vector>
 
+#include "message_recorder.h"
 #include "runtime_testing.h"
 #include "template_builder.h"
+#include "window_class.h"
 
 namespace dialog_test {
 
@@ -62,49 +64,6 @@ inline INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT msg, WPARAM wParam
   }
 }
 
-// A control that wants arrows and characters, as the list-view does.
-struct FakeListRecord {
-  std::vector<WPARAM> keys;
-};
-inline FakeListRecord& FakeList() {
-  static FakeListRecord record;
-  return record;
-}
-inline LRESULT CALLBACK FakeListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_KEYDOWN:
-      FakeList().keys.push_back(wParam);
-      return 0;
-    default:
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
-  }
-}
-inline const char16_t* FakeListClass() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = FakeListProc;
-    wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    wc.lpszClassName = u"FakeList";
-    RegisterClassExW(&wc);
-    registered = true;
-  }
-  return u"FakeList";
-}
-
-// OK, Cancel and a list, laid out like the application's main dialog.
-inline TemplateBuilder MainLikeTemplate(DWORD extraStyle = WS_VISIBLE) {
-  TemplateBuilder t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_FIXEDSYS | extraStyle, 0, 0, 0, 303,
-                    134, u"Main");
-  t.Item(IDOK, 0x80, u"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 246, 7, 50, 16);
-  t.Item(IDCANCEL, 0x80, u"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 246, 25, 50, 16);
-  t.Item(kListId, FakeListClass(), u"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 7, 230, 119);
-  return t;
-}
-
 // Steps run one per idle turn of whatever loop is running. When they run
 // out with the dialog still open, the dialog ends with kScriptRanOut so
 // that a missing reaction fails the test instead of hanging it.
@@ -132,41 +91,53 @@ inline int FocusId() { return GetDlgCtrlID(GetFocus()); }
 
 inline void Press(UINT vk) { rt::testing::KeyPress(vk); }
 
-// A plain top-level window to own dialogs.
-inline HWND CreateOwner() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    wc.lpszClassName = u"DialogTestOwner";
-    RegisterClassExW(&wc);
-    registered = true;
-  }
-  return CreateWindowExW(0, u"DialogTestOwner", u"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500, 400,
-                         nullptr, nullptr, nullptr, nullptr);
-}
-
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Record() = DialogRecord{};
-    FakeList() = FakeListRecord{};
+    // A control that wants arrows and characters, as the list-view does;
+    // the keys it gets are in its log.
+    fakeList_.handler = [](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+      if (msg == WM_GETDLGCODE) *result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      return msg == WM_GETDLGCODE || msg == WM_KEYDOWN;
+    };
   }
   void TearDown() override {
     rt::testing::SetIdleHandler(nullptr);
     if (owner_ && IsWindow(owner_)) DestroyWindow(owner_);
     rt::testing::PumpUntilIdle();
   }
+  // A plain top-level window to own dialogs.
   HWND MakeOwner() {
-    owner_ = CreateOwner();
+    owner_ = ownerClass_.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 40, 540, 440}, nullptr, 0, u"Owner");
     Record().owner = owner_;
     return owner_;
   }
   INT_PTR Run(TemplateBuilder& t, HWND owner = nullptr, LPARAM param = 0) {
     return DialogBoxIndirectParamW(nullptr, t.Get(), owner, RecordingDialogProc, param);
   }
+  // OK, Cancel and a list (the stand-in), laid out like the application's
+  // main dialog.
+  TemplateBuilder MainLikeTemplate(DWORD extraStyle = WS_VISIBLE) {
+    TemplateBuilder t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_FIXEDSYS | extraStyle, 0, 0, 0, 303,
+                      134, u"Main");
+    t.Item(IDOK, 0x80, u"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 246, 7, 50, 16);
+    t.Item(IDCANCEL, 0x80, u"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 246, 25, 50, 16);
+    t.Item(kListId, fakeList_.ClassName(), u"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 7, 7, 230, 119);
+    return t;
+  }
+  // The keys (WM_KEYDOWN wParam) the stand-in list received.
+  std::vector<WPARAM> ListKeys() const {
+    std::vector<WPARAM> keys;
+    for (const test_support::Message& m : fakeList_.log.Find(WM_KEYDOWN)) keys.push_back(m.wParam);
+    return keys;
+  }
+
+  test_support::RecordingWindows fakeList_{test_support::ClassLook().Background(GetSysColorBrush(COLOR_WINDOW)),
+                                           u"FakeList"};
+  test_support::ScopedWindowClass ownerClass_{DefWindowProcW,
+                                              test_support::ClassLook().Background(GetSysColorBrush(COLOR_WINDOW)),
+                                              u"DialogTestOwner"};
   HWND owner_ = nullptr;
 };
 

@@ -8,19 +8,10 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "message_recorder.h"
 #include "runtime_testing.h"
 
 namespace {
-
-HBRUSH& ParentBrush() {
-  static HBRUSH brush = nullptr;
-  return brush;
-}
-
-LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_CTLCOLORSTATIC && ParentBrush()) return reinterpret_cast<LRESULT>(ParentBrush());
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
 
 HICON MakeIcon(int size) {
   std::vector<uint32_t> colour(static_cast<size_t>(size * size), 0x00FF0000);
@@ -38,24 +29,18 @@ HICON MakeIcon(int size) {
 class StaticTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = ParentProc;
-      wc.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-      wc.lpszClassName = u"StaticTestParent";
-      RegisterClassExW(&wc);
-      registered = true;
-    }
-    ParentBrush() = nullptr;
-    parent_ = CreateWindowExW(0, u"StaticTestParent", u"Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400,
-                              300, nullptr, nullptr, nullptr, nullptr);
+    // The parent colours its statics with parentBrush_ once a test sets one.
+    parentWindow_.handler = [this](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+      if (msg != WM_CTLCOLORSTATIC || !parentBrush_) return false;
+      *result = reinterpret_cast<LRESULT>(parentBrush_);
+      return true;
+    };
+    parent_ = parentWindow_.Parent({100, 100, 500, 400}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, u"Parent");
   }
   void TearDown() override {
-    DestroyWindow(parent_);
-    if (ParentBrush()) DeleteObject(ParentBrush());
-    ParentBrush() = nullptr;
+    parentWindow_.DestroyAll();
+    if (parentBrush_) DeleteObject(parentBrush_);
+    parentBrush_ = nullptr;
     rt::testing::PumpUntilIdle();
   }
   HWND MakeStatic(DWORD style, const char16_t* text, int width = 200, int height = 40) {
@@ -83,7 +68,10 @@ class StaticTest : public ::testing::Test {
     }
     return columns;
   }
+  test_support::RecordingWindows parentWindow_{test_support::ClassLook().Background(GetSysColorBrush(COLOR_3DFACE)),
+                                               u"StaticTestParent"};
   HWND parent_ = nullptr;
+  HBRUSH parentBrush_ = nullptr;
 };
 
 }  // namespace
@@ -164,7 +152,7 @@ TEST_F(StaticTest, LongTextWrapsUnlessLeftNoWordWrap) {
 }
 
 TEST_F(StaticTest, ParentBrushFromCtlColorStatic) {
-  ParentBrush() = CreateSolidBrush(RGB(0, 128, 0));
+  parentBrush_ = CreateSolidBrush(RGB(0, 128, 0));
   HWND s = MakeStatic(SS_LEFT, u"");
   POINT p{100, 20};
   ClientToScreen(s, &p);
