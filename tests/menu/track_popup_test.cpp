@@ -10,6 +10,7 @@
 
 #include "inspect/inspect.h"
 #include "menu/menu_tracking.h"
+#include "message_sequence.h"
 #include "owner_window.h"
 #include "runtime_testing.h"
 
@@ -155,11 +156,9 @@ TEST_F(TrackPopupTest, OwnerNotifications) {
     KeyPress(VK_ESCAPE);
   });
   EXPECT_EQ(Track(), 0u);
-  std::vector<UINT> order = owner.MessagesOf(
-      {WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP, WM_EXITMENULOOP});
-  std::vector<UINT> expected{WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP, WM_MENUSELECT,
-                             WM_EXITMENULOOP};
-  EXPECT_EQ(order, expected);
+  EXPECT_TRUE(test_support::MatchesSequence(
+      owner.MessagesOf({WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP, WM_EXITMENULOOP}),
+      {WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP, WM_MENUSELECT, WM_EXITMENULOOP}));
   auto init = owner.Find(WM_INITMENUPOPUP);
   ASSERT_EQ(init.size(), 1u);
   EXPECT_EQ(init[0].wParam, reinterpret_cast<WPARAM>(menu));
@@ -171,10 +170,11 @@ TEST_F(TrackPopupTest, OwnerNotifications) {
   EXPECT_EQ(HIWORD(selects[1].wParam), 0xFFFF);
   EXPECT_EQ(selects[1].lParam, 0);
 
-  owner.messages.clear();
+  owner.log().Clear();
   WhenMenuOpens([] { KeyPress(VK_ESCAPE); });
   EXPECT_EQ(Track(TPM_RETURNCMD | TPM_NONOTIFY), 0u);
-  EXPECT_TRUE(owner.MessagesOf({WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_EXITMENULOOP}).empty());
+  EXPECT_TRUE(
+      test_support::MatchesSequence(owner.MessagesOf({WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_EXITMENULOOP}), {}));
 }
 
 TEST_F(TrackPopupTest, PlacementFlipsAtScreenEdges) {

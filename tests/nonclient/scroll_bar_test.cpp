@@ -137,7 +137,7 @@ class ScrollMouseTest : public ::testing::Test {
     SCROLLINFO si = Info(SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 0);
     SetScrollInfo(window.hwnd(), SB_VERT, &si, TRUE);
     rt::testing::PumpUntilIdle();
-    window.messages.clear();
+    window.log().Clear();
   }
   rt::nonclient::ScrollBarLayout Bar() {
     rt::Window* w = rt::FindWindowRecord(window.hwnd());
@@ -150,7 +150,7 @@ class ScrollMouseTest : public ::testing::Test {
   }
   std::vector<int> ScrollCodes() {
     std::vector<int> codes;
-    for (const RecordedMessage& m : window.Find(WM_VSCROLL)) codes.push_back(LOWORD(m.wParam));
+    for (const Message& m : window.Find(WM_VSCROLL)) codes.push_back(LOWORD(m.wParam));
     return codes;
   }
   TestWindow window;
@@ -168,11 +168,11 @@ TEST_F(ScrollMouseTest, ArrowsAndPagesSendOneStepThenEnd) {
       {"page below the thumb", &rt::nonclient::ScrollBarLayout::pageAfter, SB_PAGEDOWN},
   };
   for (const Case& c : cases) {
-    window.messages.clear();
+    window.log().Clear();
     rt::testing::Click(CenterOf(Bar().*c.part));
     rt::testing::PumpUntilIdle();
     EXPECT_EQ(ScrollCodes(), (std::vector<int>{c.code, SB_ENDSCROLL})) << c.name;
-    for (const RecordedMessage& m : window.Find(WM_VSCROLL)) EXPECT_EQ(m.lParam, 0) << c.name;
+    for (const Message& m : window.Find(WM_VSCROLL)) EXPECT_EQ(m.lParam, 0) << c.name;
   }
   EXPECT_EQ(GetCapture(), nullptr);
 }

@@ -49,7 +49,7 @@ void StepsWhileMenuOpen(std::vector<std::function<void()>> steps) {
 }
 
 bool HasSysCommand(const TestWindow& window, UINT command) {
-  for (const RecordedMessage& m : window.Find(WM_SYSCOMMAND)) {
+  for (const Message& m : window.Find(WM_SYSCOMMAND)) {
     if ((m.wParam & 0xFFF0) == command) return true;
   }
   return false;
@@ -63,7 +63,7 @@ class WindowMenuTest : public ::testing::Test {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kAboutCommand, u"&About Tovrell...");
     rt::testing::PumpUntilIdle();
-    window.messages.clear();
+    window.log().Clear();
   }
   ~WindowMenuTest() override { rt::testing::SetIdleHandler(nullptr); }
 
@@ -175,7 +175,7 @@ TEST_F(WindowMenuTest, RightClickOnTheCaptionOpensTheMenuAtThePointer) {
   EXPECT_EQ(reinterpret_cast<HWND>(requests[0].wParam), window.hwnd());
   EXPECT_TRUE(HasSysCommand(window, kAboutCommand));
 
-  window.messages.clear();
+  window.log().Clear();
   RECT client{};
   GetClientRect(window.hwnd(), &client);
   POINT inside{client.right / 2, client.bottom / 2};
