@@ -1,7 +1,7 @@
 // A stand-in for the list-view that answers just the messages CTovrell
 // sends, from a state the test sets up, so tests can check what CTovrell
 // sends and how it uses the answers. Recording goes through the runtime's
-// message hooks (rt::testing::SetMessageHooks).
+// message hooks (test_support::HookRecorder).
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "message_recorder.h"
 #include "runtime_testing.h"
+#include "window_class.h"
 
 namespace fake {
 
@@ -125,71 +127,64 @@ struct Sent {
   LVITEMW item{};
 };
 
-// Creates the fake list window and records the list-view and redraw
-// messages it receives while the object lives.
+// The copy of a message's LVGROUP or LVITEMW, made while it is alive.
+inline Sent SentOf(const test_support::Message& m) {
+  Sent sent{m.msg, m.wParam, m.lParam};
+  if (m.msg == LVM_SETGROUPINFO || m.msg == LVM_INSERTGROUP) {
+    sent.hasGroup = true;
+    sent.group = *reinterpret_cast<const LVGROUP*>(m.lParam);
+    auto text = [](LPCWSTR p, int n) { return p ? std::u16string(p, n > 0 ? n : 0) : std::u16string(); };
+    sent.task = text(sent.group.pszTask, static_cast<int>(sent.group.cchTask));
+    sent.subtitle = text(sent.group.pszSubtitle, static_cast<int>(sent.group.cchSubtitle));
+    sent.footer = text(sent.group.pszFooter, sent.group.cchFooter);
+    sent.header = text(sent.group.pszHeader, sent.group.cchHeader);
+  }
+  if (m.msg == LVM_SETITEMW || m.msg == LVM_SETITEMSTATE) {
+    sent.hasItem = true;
+    sent.item = *reinterpret_cast<const LVITEMW*>(m.lParam);
+  }
+  return sent;
+}
+
+// Creates the fake list window and, once started, records (through the
+// shared HookRecorder) the list-view and redraw messages it receives while
+// the object lives.
 class Recorder {
  public:
-  Recorder() {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSW wc{};
-      wc.lpfnWndProc = ListProc;
-      wc.hInstance = ::GetModuleHandleW(nullptr);
-      wc.lpszClassName = u"FakeGroupingList";
-      registered = ::RegisterClassW(&wc) != 0;
-    }
+  Recorder()
+      : m_Hooks([this](const rt::testing::MessageEvent& e) {
+          return e.hwnd == m_hWnd && ((e.msg >= LVM_FIRST && e.msg < LVM_FIRST + 0x100) || e.msg == WM_SETREDRAW);
+        }) {
     State() = ListState{};
-    m_hWnd = ::CreateWindowExW(0, u"FakeGroupingList", u"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
-                               ::GetModuleHandleW(nullptr), nullptr);
-    rt::testing::SetMessageHooks(
-        [this](const rt::testing::MessageEvent& e) {
-          if (e.hwnd != m_hWnd || !m_Recording) return;
-          if (!(e.msg >= LVM_FIRST && e.msg < LVM_FIRST + 0x100) && e.msg != WM_SETREDRAW) return;
-          Sent sent{e.msg, e.wParam, e.lParam};
-          if (e.msg == LVM_SETGROUPINFO || e.msg == LVM_INSERTGROUP) {
-            sent.hasGroup = true;
-            sent.group = *reinterpret_cast<const LVGROUP*>(e.lParam);
-            auto text = [](LPCWSTR p, int n) { return p ? std::u16string(p, n > 0 ? n : 0) : std::u16string(); };
-            sent.task = text(sent.group.pszTask, static_cast<int>(sent.group.cchTask));
-            sent.subtitle = text(sent.group.pszSubtitle, static_cast<int>(sent.group.cchSubtitle));
-            sent.footer = text(sent.group.pszFooter, sent.group.cchFooter);
-            sent.header = text(sent.group.pszHeader, sent.group.cchHeader);
-          }
-          if (e.msg == LVM_SETITEMW || e.msg == LVM_SETITEMSTATE) {
-            sent.hasItem = true;
-            sent.item = *reinterpret_cast<const LVITEMW*>(e.lParam);
-          }
-          if (m_OnSend) m_OnSend(e);
-          m_Sent.push_back(sent);
-        },
-        nullptr);
+    m_Hooks.recording = false;
+    m_Hooks.log.capture = [](test_support::Message& m) { m.detail = SentOf(m); };
+    m_hWnd = m_Class.Create(WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200});
   }
-  ~Recorder() {
-    rt::testing::SetMessageHooks(nullptr, nullptr);
-    ::DestroyWindow(m_hWnd);
-  }
+  ~Recorder() { ::DestroyWindow(m_hWnd); }
 
   HWND Window() const { return m_hWnd; }
   // Called with each recorded message as it arrives, while its structures
   // are still alive.
-  void OnSend(std::function<void(const rt::testing::MessageEvent&)> fn) { m_OnSend = std::move(fn); }
+  void OnSend(std::function<void(const rt::testing::MessageEvent&)> fn) { m_Hooks.onArrival = std::move(fn); }
   void Start() {
-    m_Sent.clear();
-    m_Recording = true;
+    m_Hooks.log.Clear();
+    m_Hooks.recording = true;
   }
-  const std::vector<Sent>& Messages() const { return m_Sent; }
+  std::vector<Sent> Messages() const {
+    std::vector<Sent> out;
+    for (const test_support::Message& m : m_Hooks.log.All()) out.push_back(m.Detail<Sent>());
+    return out;
+  }
   std::vector<Sent> Only(UINT msg) const {
     std::vector<Sent> out;
-    for (const Sent& s : m_Sent)
-      if (s.msg == msg) out.push_back(s);
+    for (const test_support::Message& m : m_Hooks.log.Find(msg)) out.push_back(m.Detail<Sent>());
     return out;
   }
 
  private:
+  test_support::ScopedWindowClass m_Class{ListProc, {}, u"FakeGroupingList"};
   HWND m_hWnd = nullptr;
-  bool m_Recording = false;
-  std::vector<Sent> m_Sent;
-  std::function<void(const rt::testing::MessageEvent&)> m_OnSend;
+  test_support::HookRecorder m_Hooks;
 };
 
 }  // namespace fake

@@ -18,18 +18,12 @@
 
 namespace {
 
-const WCHAR kHostClass[] = u"GroupListHostWindow";
-
-LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ::DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 class ListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rt::ApplyProfileSwitches("");
     ::InitCommonControls();
-    m_hHost = grouplist_test::CreateHostWindow(kHostClass, HostProc);
+    m_hHost = grouplist_test::CreateHostWindow(m_HostWindows);
     ASSERT_TRUE(m_Host.SubclassWindow(m_hHost));
     HWND list = grouplist_test::CreateReportList(m_hHost);
     ASSERT_NE(list, nullptr);
@@ -185,6 +179,7 @@ class ListViewTest : public ::testing::Test {
            12;
   }
 
+  test_support::RecordingWindows m_HostWindows{{}, u"GroupListHostWindow"};
   HWND m_hHost = nullptr;
   bool m_ParentSawContextMenu = false;  // a right click leaked to the parent
   CWnd m_Host;

@@ -1,5 +1,5 @@
 // The set-up shared by the tests of CTovrell on the runtime's list-view: a
-// top-level host window, a report-view list-view in it, and the four
+// recording top-level host window, a report-view list-view in it, and the four
 // sample places. Defined inline: only *_test.cpp files are compiled into the
 // test binary.
 #pragma once
@@ -7,26 +7,16 @@
 #include <afxcmn.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "GroupListCtrl.h"
+#include "message_recorder.h"
 
 namespace grouplist_test {
 
-// A visible top-level window of class `className`, registered with `proc`
-// on first use.
-inline HWND CreateHostWindow(const WCHAR* className, WNDPROC proc) {
-  static std::set<std::u16string> registered;
-  if (!registered.count(className)) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = proc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = className;
-    if (::RegisterClassW(&wc)) registered.insert(className);
-  }
-  return ::CreateWindowExW(0, className, u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 460, 320, nullptr,
-                           nullptr, ::GetModuleHandleW(nullptr), nullptr);
+// A visible top-level host window of a recording class (tests/support).
+inline HWND CreateHostWindow(test_support::RecordingWindows& windows) {
+  return windows.Parent(RECT{40, 40, 500, 360}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, u"host");
 }
 
 // The report-view list-view (id 1000) inside `host`.

@@ -27,21 +27,9 @@
 
 namespace {
 
-const WCHAR kHostClass[] = u"SortIndicatorHostWindow";
 const int kSortFlags = HDF_SORTUP | HDF_SORTDOWN;
 const int kBitmapFlags = HDF_BITMAP | HDF_BITMAP_ON_RIGHT;
 const int kColumnWidth = 100;
-
-// The parent records the list-view notifications it is sent.
-std::vector<NMLISTVIEW>* g_ItemChanges = nullptr;
-
-LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && g_ItemChanges) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header->code == LVN_ITEMCHANGED) g_ItemChanges->push_back(*reinterpret_cast<const NMLISTVIEW*>(lParam));
-  }
-  return ::DefWindowProcW(hwnd, message, wParam, lParam);
-}
 
 std::string Describe(const char* profile) { return std::string("profile \"") + profile + "\""; }
 
@@ -75,8 +63,11 @@ class SortIndicatorTest : public ::testing::Test {
   void SetUp() override {
     rt::ApplyProfileSwitches("");
     ::InitCommonControls();
-    g_ItemChanges = &m_ItemChanges;
-    m_hHost = grouplist_test::CreateHostWindow(kHostClass, HostProc);
+    // The parent records the list-view notifications it is sent.
+    m_HostWindows.log.capture = [](test_support::Message& m) {
+      if (m.msg == WM_NOTIFY && m.code == LVN_ITEMCHANGED) m.detail = *reinterpret_cast<const NMLISTVIEW*>(m.lParam);
+    };
+    m_hHost = grouplist_test::CreateHostWindow(m_HostWindows);
     ASSERT_TRUE(m_Host.SubclassWindow(m_hHost));
     HWND list = grouplist_test::CreateReportList(m_hHost);
     ASSERT_NE(list, nullptr);
@@ -93,7 +84,6 @@ class SortIndicatorTest : public ::testing::Test {
     rt::ApplyProfileSwitches("classic");
     if (m_List.m_hWnd && ::IsWindow(Header())) m_List.ShowSortIndicator(-1, false);
     if (::IsWindow(m_hHost)) ::DestroyWindow(m_hHost);
-    g_ItemChanges = nullptr;
     rt::testing::PumpUntilIdle();
     rt::ApplyProfileSwitches("");
   }
@@ -201,11 +191,19 @@ class SortIndicatorTest : public ::testing::Test {
     rt::testing::PumpUntilIdle();
   }
 
+  // The LVN_ITEMCHANGED notifications the parent received.
+  std::vector<NMLISTVIEW> ItemChanges() const {
+    std::vector<NMLISTVIEW> changes;
+    for (const test_support::Message& m : m_HostWindows.log.Notifications(LVN_ITEMCHANGED))
+      changes.push_back(m.Detail<NMLISTVIEW>());
+    return changes;
+  }
+
+  test_support::RecordingWindows m_HostWindows{{}, u"SortIndicatorHostWindow"};
   HWND m_hHost = nullptr;
   CWnd m_Host;
   CTovrell m_List;
   std::vector<int> m_PlainFormats;  // each item's format before any mark
-  std::vector<NMLISTVIEW> m_ItemChanges;
 };
 
 // Profiles and the way the indicator takes under them.
@@ -593,11 +591,11 @@ TEST_F(SortIndicatorTest, CheckBoxesToggleByClickAndSpaceBar) {
     m_List.SetItemState(-1, INDEXTOSTATEIMAGEMASK(1), LVIS_STATEIMAGEMASK);
     rt::testing::PumpUntilIdle();
     for (int row = 0; row < 4; ++row) ASSERT_EQ(StateImage(row), 1u) << row;
-    m_ItemChanges.clear();
+    m_HostWindows.log.Clear();
     Click(RowPointOnScreen(1, 8));  // on the box
     EXPECT_EQ(StateImage(1), 2u);
     bool heard = false;
-    for (const NMLISTVIEW& n : m_ItemChanges)
+    for (const NMLISTVIEW& n : ItemChanges())
       if (n.iItem == 1 && (n.uChanged & LVIF_STATE) &&
           (n.uNewState & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) &&
           (n.uOldState & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(1))
@@ -614,13 +612,13 @@ TEST_F(SortIndicatorTest, CheckBoxesToggleByClickAndSpaceBar) {
     Click(RowPointOnScreen(3, 2 * kColumnWidth + 50));
     rt::testing::KeyUp(VK_SHIFT);
     rt::testing::PumpUntilIdle();
-    m_ItemChanges.clear();
+    m_HostWindows.log.Clear();
     rt::testing::KeyPress(VK_SPACE, u" ");
     rt::testing::PumpUntilIdle();
     EXPECT_EQ((std::vector<UINT>{StateImage(0), StateImage(1), StateImage(2), StateImage(3)}),
               (std::vector<UINT>{1, 1, 2, 2}));
     int checkChanges = 0;
-    for (const NMLISTVIEW& n : m_ItemChanges)
+    for (const NMLISTVIEW& n : ItemChanges())
       if ((n.uChanged & LVIF_STATE) && ((n.uNewState ^ n.uOldState) & LVIS_STATEIMAGEMASK)) ++checkChanges;
     EXPECT_EQ(checkChanges, 2);
     rt::testing::KeyPress(VK_SPACE, u" ");
