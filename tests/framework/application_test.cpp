@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include "runtime_testing.h"
+#include "window_class.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ TEST(Application, WinMainRunsTheLoopOnlyAfterASuccessfulStartUp) {
   EXPECT_EQ(AfxGetResourceHandle(), ::GetModuleHandleW(nullptr));
 }
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ::DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 class CCommandWindow : public CWnd {
  public:
   int m_Calls = 0;
@@ -75,13 +72,8 @@ BEGIN_MESSAGE_MAP(CCommandWindow, CWnd)
 END_MESSAGE_MAP()
 
 TEST(Application, CommandsNoWindowHandledGoOnToTheApplication) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = u"CommandTestWindow";
-  ::RegisterClassW(&wc);
-  HWND hwnd = ::CreateWindowExW(0, u"CommandTestWindow", u"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr,
-                                ::GetModuleHandleW(nullptr), nullptr);
+  test_support::ScopedWindowClass plain(::DefWindowProcW, {}, u"CommandTestWindow");
+  HWND hwnd = plain.Create(WS_OVERLAPPEDWINDOW, {0, 0, 50, 50});
   ASSERT_NE(hwnd, nullptr);
   CCommandWindow window;
   ASSERT_TRUE(window.SubclassWindow(hwnd));

@@ -11,56 +11,44 @@
 #include <string>
 #include <vector>
 
+#include "message_recorder.h"
+#include "message_sequence.h"
 #include "runtime_testing.h"
+#include "window_class.h"
 
 namespace {
 
 // ---------------------------------------------------------------- fixtures
 
-// A plain window class whose procedure records what reaches it, so a test
-// sees which messages the framework passed on to the original procedure.
-std::vector<UINT>* g_originalProcLog = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (g_originalProcLog && message >= WM_APP) g_originalProcLog->push_back(message);
-  if (message == WM_APP + 50) return 4242;
-  return ::DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-const WCHAR kTestClass[] = u"FrameworkTestWindow";
-
-void RegisterTestClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = RecordingProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = kTestClass;
-  registered = ::RegisterClassW(&wc) != 0;
-}
-
+// Windows of a recording class (tests/support), so a test sees which
+// messages the framework passed on to the original procedure.
 class FrameworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterTestClass();
-    g_originalProcLog = &m_OriginalLog;
-    m_Parent = ::CreateWindowExW(0, kTestClass, u"parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
-                                 ::GetModuleHandleW(nullptr), nullptr);
-    m_Child = ::CreateWindowExW(0, kTestClass, u"child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, m_Parent,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kChildId)),
-                                ::GetModuleHandleW(nullptr), nullptr);
+    m_Windows.handler = [](HWND, UINT message, WPARAM, LPARAM, LRESULT* result) {
+      if (message != WM_APP + 50) return false;
+      *result = 4242;
+      return true;
+    };
+    m_Parent = m_Windows.Parent({0, 0, 200, 200}, WS_OVERLAPPEDWINDOW);
+    m_Child = m_Windows.Child(m_Parent, kChildId, {0, 0, 50, 50});
     ASSERT_NE(m_Parent, nullptr);
     ASSERT_NE(m_Child, nullptr);
   }
   void TearDown() override {
     if (::IsWindow(m_Parent)) ::DestroyWindow(m_Parent);
-    g_originalProcLog = nullptr;
+  }
+
+  // The application messages (WM_APP and up) that reached the original
+  // procedure, in order.
+  std::vector<test_support::Message> OriginalProcMessages() const {
+    return m_Windows.log.Where([](const test_support::Message& m) { return m.msg >= WM_APP; });
   }
 
   static constexpr int kChildId = 1000;
+  test_support::RecordingWindows m_Windows{{}, u"FrameworkTestWindow"};
   HWND m_Parent = nullptr;
   HWND m_Child = nullptr;
-  std::vector<UINT> m_OriginalLog;
 };
 
 // ---------------------------------------------------------------- maps
@@ -115,7 +103,7 @@ TEST_F(FrameworkTest, MapsChainToTheBaseAndUnhandledMessagesReachTheOldProcedure
 
   EXPECT_EQ(probe.m_Calls, (std::vector<std::string>{"derived-shared", "base-only", "defaulting"}));
   // Only the unhandled message and the one the handler defaulted went on.
-  EXPECT_EQ(m_OriginalLog, (std::vector<UINT>{WM_APP + 3, WM_APP + 50}));
+  EXPECT_TRUE(test_support::MatchesSequence(OriginalProcMessages(), {WM_APP + 3, WM_APP + 50}));
 }
 
 TEST_F(FrameworkTest, DestroyedWindowsLetGoOfTheirObjects) {
@@ -200,8 +188,8 @@ class CSetUpProbe : public CWnd {
   void PreSubclassWindow() override {
     ++m_SetUpCalls;
     m_HandleKnownDuringSetUp = m_hWnd != nullptr;
-    m_OldProcedureDuringSetUp =
-        ::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&RecordingProc);
+    m_OldProcedureDuringSetUp = ::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) ==
+                                reinterpret_cast<LONG_PTR>(test_support::RecordingWindows::Procedure());
   }
 };
 
@@ -225,7 +213,7 @@ TEST_F(FrameworkTest, DdxControlSetsTheControlUpBeforeSubclassingAndBindsOnce) {
   EXPECT_EQ(control.m_SetUpCalls, 1);
   // Still one framework procedure in front of the original one.
   ::SendMessageW(m_Child, WM_APP + 7, 0, 0);
-  EXPECT_EQ(m_OriginalLog, (std::vector<UINT>{WM_APP + 7}));
+  EXPECT_TRUE(test_support::MatchesSequence(OriginalProcMessages(), {WM_APP + 7}));
 
   CSetUpProbe missing;
   CDataExchange missingControl(&dialog, FALSE);
@@ -275,13 +263,8 @@ LRESULT CALLBACK FakeListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 TEST(ListCtrl, GetItemTextReadsTheWholeTextOfALongCell) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = FakeListProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = u"FakeTextList";
-  ::RegisterClassW(&wc);
-  HWND hwnd = ::CreateWindowExW(0, u"FakeTextList", u"", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
-                                ::GetModuleHandleW(nullptr), nullptr);
+  test_support::ScopedWindowClass fakeList(FakeListProc, {}, u"FakeTextList");
+  HWND hwnd = fakeList.Create(WS_OVERLAPPEDWINDOW, {0, 0, 10, 10});
   ASSERT_NE(hwnd, nullptr);
   CListCtrl list;
   ASSERT_TRUE(list.Attach(hwnd));

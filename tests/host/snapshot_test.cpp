@@ -11,36 +11,32 @@
 #include <unistd.h>
 
 #include "host/headless_host.h"
+#include "message_recorder.h"
+#include "message_sequence.h"
 #include "runtime_testing.h"
 
 namespace {
 
-constexpr const char16_t* kClass = u"SnapshotTestWindow";
-UINT g_lastKeyDown = 0;
+// Windows of a recording class with a red background.
+class RedWindows : public test_support::RecordingWindows {
+ public:
+  RedWindows() : RecordingWindows(test_support::ClassLook().Background(Red()), u"SnapshotTestWindow") {}
+  HWND Make() { return Parent({300, 200, 420, 280}, WS_POPUP | WS_VISIBLE, nullptr, u"snap"); }
 
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_KEYDOWN) g_lastKeyDown = static_cast<UINT>(wParam);
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-HWND MakeRedWindow() {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = RecordingProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hbrBackground = CreateSolidBrush(RGB(255, 0, 0));
-  wc.lpszClassName = kClass;
-  RegisterClassExW(&wc);
-  return CreateWindowExW(0, kClass, u"snap", WS_POPUP | WS_VISIBLE, 300, 200, 120, 80, nullptr, nullptr,
-                         wc.hInstance, nullptr);
-}
+ private:
+  static HBRUSH Red() {
+    static HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    return red;
+  }
+};
 
 TEST(Snapshot, WritesTheWindowsWithAMarginThenPressesEscape) {
   std::string path = std::string(TOVRELL_BINARY_DIR) + "/snapshot_test.png";
   std::remove(path.c_str());
   setenv("TOVRELL_SNAPSHOT", path.c_str(), 1);
   ::testing::internal::CaptureStdout();
-  HWND hwnd = MakeRedWindow();
+  RedWindows windows;
+  HWND hwnd = windows.Make();
   ASSERT_NE(hwnd, nullptr);
   SetFocus(hwnd);
   rt::testing::PumpUntilIdle();
@@ -48,7 +44,10 @@ TEST(Snapshot, WritesTheWindowsWithAMarginThenPressesEscape) {
   unsetenv("TOVRELL_SNAPSHOT");
 
   EXPECT_EQ(out, "snapshot written to " + path + "\n");
-  EXPECT_EQ(g_lastKeyDown, static_cast<UINT>(VK_ESCAPE));
+  // The last key the window got is Escape.
+  EXPECT_TRUE(test_support::MatchesSequence(
+      windows.log.Find(hwnd, WM_KEYDOWN),
+      {test_support::AnyMessages(), test_support::Expected(WM_KEYDOWN).WithWParam(VK_ESCAPE)}));
 
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -79,8 +78,8 @@ TEST(ExitAfterFirstFrame, EndsTheProcessOnceAWindowIsShown) {
       {
         setenv("TOVRELL_EXIT", "first-frame", 1);
         rt::testing::PumpUntilIdle();  // no window yet: the process goes on
-        HWND hwnd = MakeRedWindow();
-        (void)hwnd;
+        RedWindows windows;
+        windows.Make();
         rt::testing::PumpUntilIdle();
         std::abort();  // not reached
       },

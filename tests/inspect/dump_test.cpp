@@ -13,10 +13,9 @@
 
 #include "inspect/inspect.h"
 #include "runtime_testing.h"
+#include "window_class.h"
 
 namespace {
-
-constexpr const char16_t* kClass = u"DumpTestWindow";
 
 std::string HandleText(HWND hwnd) {
   char text[32];
@@ -61,16 +60,8 @@ bool Balanced(const std::string& json) {
 class DumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClass;
-    RegisterClassExW(&wc);
-    top_ = CreateWindowExW(0, kClass, u"Top \"one\"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-    child_ = CreateWindowExW(0, kClass, u"child", WS_CHILD | WS_VISIBLE | WS_DISABLED, 10, 20, 100, 50, top_,
-                             reinterpret_cast<HMENU>(1000), wc.hInstance, nullptr);
+    top_ = windowClass_.Create(WS_POPUP | WS_VISIBLE, {100, 100, 300, 250}, nullptr, 0, u"Top \"one\"");
+    child_ = windowClass_.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, {10, 20, 110, 70}, top_, 1000, u"child");
     ASSERT_TRUE(top_ && child_);
     rt::testing::PumpUntilIdle();
   }
@@ -79,6 +70,12 @@ class DumpTest : public ::testing::Test {
     DestroyWindow(top_);
     rt::testing::PumpUntilIdle();
   }
+  // The class name as the dump writes it (the names are ASCII).
+  std::string ClassText() const {
+    const std::u16string name = windowClass_.Name();
+    return std::string(name.begin(), name.end());
+  }
+  test_support::ScopedWindowClass windowClass_{DefWindowProcW, {}, u"DumpTestWindow"};
   HWND top_ = nullptr, child_ = nullptr;
 };
 
@@ -91,7 +88,7 @@ TEST_F(DumpTest, ListsWindowsWithTheirPublicMembers) {
   std::string top = ObjectOf(json, top_);
   ASSERT_FALSE(top.empty()) << json;
   EXPECT_NE(top.find("\"parent\": null"), std::string::npos) << top;
-  EXPECT_NE(top.find("\"class\": \"DumpTestWindow\""), std::string::npos) << top;
+  EXPECT_NE(top.find("\"class\": \"" + ClassText() + "\""), std::string::npos) << top;
   EXPECT_NE(top.find("\"text\": \"Top \\\"one\\\"\""), std::string::npos) << top;
   EXPECT_NE(top.find("\"rect\": [100, 100, 300, 250]"), std::string::npos) << top;
   EXPECT_NE(top.find("\"visible\": true"), std::string::npos) << top;
@@ -108,15 +105,17 @@ TEST_F(DumpTest, ListsWindowsWithTheirPublicMembers) {
 }
 
 TEST_F(DumpTest, ExtensionsAndMenuDescriberAddTheirMembers) {
-  rt::inspect::RegisterDumpExtension(u"DUMPTESTWINDOW", "extra",  // class names match without case
-                                     [](HWND) { return std::string("{\"n\": 1}"); });
+  std::u16string upper = windowClass_.Name();  // class names match without case
+  for (char16_t& c : upper)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  rt::inspect::RegisterDumpExtension(upper.c_str(), "extra", [](HWND) { return std::string("{\"n\": 1}"); });
   rt::inspect::SetMenuDescriber([] { return std::string("{\"items\": []}"); });
   std::string json = rt::inspect::DumpJson();
   EXPECT_NE(ObjectOf(json, child_).find("\"extra\": {\"n\": 1}"), std::string::npos) << json;
   EXPECT_NE(json.find("\"menu\": {\"items\": []}"), std::string::npos) << json;
   EXPECT_TRUE(Balanced(json)) << json;
   // Registering the same class and key again replaces the function.
-  rt::inspect::RegisterDumpExtension(kClass, "extra", [](HWND) { return std::string("{\"n\": 2}"); });
+  rt::inspect::RegisterDumpExtension(windowClass_.Name(), "extra", [](HWND) { return std::string("{\"n\": 2}"); });
   json = rt::inspect::DumpJson();
   EXPECT_NE(ObjectOf(json, child_).find("\"extra\": {\"n\": 2}"), std::string::npos) << json;
   EXPECT_EQ(ObjectOf(json, child_).find("\"n\": 1"), std::string::npos) << json;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "inspect/trace_format.h"
+#include "window_class.h"
 
 namespace {
 
@@ -183,24 +184,19 @@ TEST(TraceFormat, HeaderItemShowsFormatWidthAndBitmap) {
 namespace {
 
 TEST(TraceLines, NameTheWindowTheMessageAndTheDepth) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = u"TraceLineWindow";
-  RegisterClassExW(&wc);
-  HWND top = CreateWindowExW(0, u"TraceLineWindow", u"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, wc.hInstance,
-                             nullptr);
-  HWND child = CreateWindowExW(0, u"TraceLineWindow", u"", WS_CHILD, 0, 0, 10, 10, top,
-                               reinterpret_cast<HMENU>(1000), wc.hInstance, nullptr);
+  test_support::ScopedWindowClass windowClass(DefWindowProcW, {}, u"TraceLineWindow");
+  HWND top = windowClass.Create(WS_POPUP, {0, 0, 50, 50});
+  HWND child = windowClass.Create(WS_CHILD, {0, 0, 10, 10}, top, 1000);
   ASSERT_TRUE(top && child);
+  const std::u16string name = windowClass.Name();
+  const std::string className(name.begin(), name.end());
 
   WCHAR text[] = u"Sweeden";
   std::string send = rt::inspect::SendLine(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), 2);
   EXPECT_EQ(send.rfind("    [2] send     " + rt::inspect::DescribeWindow(child) + " WM_SETTEXT wParam=0x0 lParam=0x", 0),
             0u)
       << send;
-  ExpectContains(rt::inspect::DescribeWindow(child), " TraceLineWindow#1000");
+  ExpectContains(rt::inspect::DescribeWindow(child), " " + className + "#1000");
   ExpectContains(send, "text=\"Sweeden\"");
 
   std::string result = rt::inspect::ResultLine(child, LVM_GETITEMCOUNT, 0, 0, 4, 0);
