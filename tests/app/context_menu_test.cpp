@@ -12,6 +12,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -19,9 +21,6 @@
 #include <vector>
 
 #include "TovrellDlg.h"
-#include "listview/listview_group_band.h"
-#include "listview/listview_layout.h"
-#include "listview/listview_state.h"
 #include "inspect/inspect.h"
 #include "menu/menu_session.h"
 #include "menu/menu_tracking.h"
@@ -305,18 +304,21 @@ POINT BelowTheGroups(HWND list) {
   return ListToScreen(list, POINT{40, client.bottom - 4});
 }
 
-// The task link of a group, from the list-view's own layout.
+// The task link of a group: the centre of its rectangle in the state dump
+// (screen pixels).
 POINT OnTaskLink(HWND list, int groupId) {
-  rt::listview::ListViewState* s = rt::listview::StateOf(list);
-  EXPECT_NE(s, nullptr);
-  if (!s) return POINT{};
-  rt::listview::EnsureLayout(*s);
-  for (const auto& line : s->layout.lines) {
-    if (line.kind != rt::listview::DisplayLine::Kind::GroupHeader || line.groupId != groupId) continue;
-    EXPECT_FALSE(::IsRectEmpty(&line.task)) << "group " << groupId << " shows no task link";
-    return ListToScreen(list, Centre(rt::listview::BandPartRect(*s, line, line.task)));
+  char handle[32];
+  std::snprintf(handle, sizeof handle, "0x%08llX", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(list)));
+  const Json doc = Dump();
+  for (const Json& window : doc["windows"].items) {
+    if (window["hwnd"].text != handle) continue;
+    for (const Json& group : window["listview"]["groups"].items) {
+      if (group["id"].Int() != groupId) continue;
+      EXPECT_FALSE(group["taskRect"].IsNull()) << "group " << groupId << " shows no task link";
+      return Centre(RectOf(group["taskRect"]));
+    }
   }
-  ADD_FAILURE() << "no header line for group " << groupId;
+  ADD_FAILURE() << "no group " << groupId << " in the dump";
   return POINT{};
 }
 

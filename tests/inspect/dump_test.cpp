@@ -11,7 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "dump_json.h"
 #include "inspect/inspect.h"
+#include "message_recorder.h"
 #include "runtime_testing.h"
 #include "window_class.h"
 
@@ -126,6 +128,22 @@ std::string RectText(RECT r) {
          std::to_string(r.bottom) + "]";
 }
 
+bool Inside(const RECT& part, const RECT& whole) {
+  return part.left >= whole.left && part.right <= whole.right && part.top >= whole.top &&
+         part.bottom <= whole.bottom && part.left < part.right && part.top < part.bottom;
+}
+
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// The "listview" member of the window `hwnd` in a parsed dump.
+const rt::testing::JsonValue& ListViewOf(const rt::testing::JsonValue& dump, HWND hwnd) {
+  static const rt::testing::JsonValue none;
+  const std::string handle = HandleText(hwnd);
+  for (const rt::testing::JsonValue& w : dump["windows"].items)
+    if ("\"" + w["hwnd"].text + "\"" == handle) return w["listview"];
+  return none;
+}
+
 TEST_F(DumpTest, ListViewGroupsAppearInDisplayOrderWithTheirRows) {
   HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 180, 140, top_,
                               reinterpret_cast<HMENU>(7), nullptr, nullptr);
@@ -181,13 +199,39 @@ TEST_F(DumpTest, ListViewGroupsAppearInDisplayOrderWithTheirRows) {
   ASSERT_TRUE(SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row1)));
   MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&row1), 2);
 
-  std::string object = ObjectOf(rt::inspect::DumpJson(), list);
+  // The band parts, checked against the band and the rows below, and by
+  // clicks further down.
+  const std::string json = rt::inspect::DumpJson();
+  const rt::testing::JsonValue dump = rt::testing::ParseJson(json);
+  const rt::testing::JsonValue& shown = ListViewOf(dump, list)["groups"];
+  ASSERT_EQ(shown.items.size(), 2u) << json;
+  const RECT earlierHeader = shown.items[0]["headerRect"].AsRect();
+  const RECT laterHeader = shown.items[1]["headerRect"].AsRect();
+  const RECT taskRect = shown.items[0]["taskRect"].AsRect();
+  const RECT collapseRect = shown.items[1]["collapseRect"].AsRect();
+  const RECT footerRect = shown.items[0]["footerRect"].AsRect();
+  EXPECT_TRUE(Inside(taskRect, earlierHeader)) << RectText(taskRect) << " in " << RectText(earlierHeader);
+  EXPECT_GT(taskRect.left, (earlierHeader.left + earlierHeader.right) / 2) << "the link sits at the right end";
+  EXPECT_TRUE(Inside(collapseRect, laterHeader)) << RectText(collapseRect) << " in " << RectText(laterHeader);
+  EXPECT_EQ(collapseRect.right - collapseRect.left, collapseRect.bottom - collapseRect.top) << "a square button";
+  EXPECT_GT(collapseRect.left, (laterHeader.left + laterHeader.right) / 2) << "the button sits at the right end";
+  // The footer band spans the list under the group's last row.
+  EXPECT_EQ(footerRect.left, earlierHeader.left);
+  EXPECT_EQ(footerRect.right, earlierHeader.right);
+  EXPECT_EQ(footerRect.top, row1.bottom);
+  EXPECT_GT(footerRect.bottom, footerRect.top);
+  EXPECT_LE(footerRect.bottom, laterHeader.top);
+
+  std::string object = ObjectOf(json, list);
   ASSERT_FALSE(object.empty());
+  // Parts a group does not have are null.
   const std::string groups =
       "\"groups\":[{\"id\":1,\"header\":\"Earlier\",\"subtitle\":\"Sub\",\"task\":\"Task\",\"footer\":\"Foot\","
-      "\"state\":0,\"headerRect\":" + screenRect(1) + ",\"rows\":[1]},"
+      "\"state\":0,\"headerRect\":" + screenRect(1) + ",\"taskRect\":" + RectText(taskRect) +
+      ",\"collapseRect\":null,\"footerRect\":" + RectText(footerRect) + ",\"rows\":[1]},"
       "{\"id\":3,\"header\":\"Later\",\"subtitle\":\"\",\"task\":\"\",\"footer\":\"\","
-      "\"state\":9,\"headerRect\":" + screenRect(3) + ",\"rows\":[0,2]}]";
+      "\"state\":9,\"headerRect\":" + screenRect(3) + ",\"taskRect\":null,\"collapseRect\":" + RectText(collapseRect) +
+      ",\"footerRect\":null,\"rows\":[0,2]}]";
   EXPECT_NE(object.find(groups), std::string::npos) << object;
   EXPECT_NE(object.find("\"groupView\":true"), std::string::npos) << object;
   // Rows of the collapsed group have no rectangle; the shown row has its own.
@@ -202,6 +246,23 @@ TEST_F(DumpTest, ListViewGroupsAppearInDisplayOrderWithTheirRows) {
                         "\"selected\":false,\"rect\":null"),
             std::string::npos)
       << object;
+
+  // The rectangles are where a click finds the parts: the task link
+  // notifies the window the list belongs to, the button expands the group.
+  test_support::HookRecorder links([this](const rt::testing::MessageEvent& e) {
+    return e.hwnd == top_ && e.msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(e.lParam)->code == LVN_LINKCLICK;
+  });
+  links.log.capture = [](test_support::Message& m) {
+    m.detail = reinterpret_cast<const NMLVLINK*>(m.lParam)->iSubItem;
+  };
+  rt::testing::Click(Centre(taskRect));
+  rt::testing::PumpUntilIdle();
+  ASSERT_EQ(links.log.Size(), 1u);
+  EXPECT_EQ(links.log.All()[0].from, list);
+  EXPECT_EQ(links.log.All()[0].Detail<int>(), 1) << "the link of group 1";
+  rt::testing::Click(Centre(collapseRect));
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(SendMessageW(list, LVM_GETGROUPSTATE, 3, LVGS_COLLAPSED), 0);
   DestroyWindow(list);
 }
 

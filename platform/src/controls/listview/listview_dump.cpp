@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "inspect/inspect.h"
+#include "listview_group_band.h"
 #include "listview_groups.h"
 #include "listview_items.h"
 #include "listview_layout.h"
@@ -62,9 +63,42 @@ std::string DumpRows(ListViewState& s) {
   return out + "]";
 }
 
+// The rectangles of a group's bands, in screen pixels like every other
+// rectangle of the dump (what a click needs); null for a part the group
+// does not show.
+struct BandRects {
+  std::string task = "null", collapse = "null", footer = "null";
+};
+
+std::string BandPartJson(ListViewState& s, const DisplayLine& line, const RECT& part) {
+  if (IsRectEmpty(&part)) return "null";
+  return JsonRect(ToScreen(s.hwnd, BandPartRect(s, line, part)));
+}
+
+// Needs the layout made (DumpListView makes it).
+BandRects BandRectsOf(ListViewState& s, size_t position) {
+  BandRects rects;
+  const Layout& l = s.layout;
+  if (!s.groupView || position >= l.groupSpans.size()) return rects;
+  const GroupSpan& span = l.groupSpans[position];
+  if (span.headerLine >= 0) {
+    const DisplayLine& header = l.lines[span.headerLine];
+    rects.task = BandPartJson(s, header, header.task);
+    rects.collapse = BandPartJson(s, header, header.collapse);
+  }
+  if (span.footerLine >= 0) {
+    const DisplayLine& footer = l.lines[span.footerLine];
+    RECT band{l.client.left, ContentToClientY(s, footer.top), l.client.right,
+              ContentToClientY(s, footer.top + footer.height)};
+    rects.footer = JsonRect(ToScreen(s.hwnd, band));
+  }
+  return rects;
+}
+
 // Groups in display order (group position), each with its header rectangle
-// (null while it is not shown) and its rows in item order, which is the
-// order they are shown in.
+// (null while it is not shown), the rectangles of its task link, collapse
+// button and footer band, and its rows in item order, which is the order
+// they are shown in.
 std::string DumpGroups(ListViewState& s) {
   std::unordered_map<int, size_t> positionOf;
   for (size_t i = 0; i < s.groups.size(); ++i) positionOf.emplace(s.groups[i].id, i);
@@ -81,11 +115,13 @@ std::string DumpGroups(ListViewState& s) {
     RECT header{};
     header.top = LVGGR_HEADER;
     std::string rect = GetGroupRect(s, g.id, &header) ? JsonRect(ToScreen(s.hwnd, header)) : "null";
+    const BandRects bands = BandRectsOf(s, i);
     if (i) out += ",";
     out += "{\"id\":" + std::to_string(g.id) + ",\"header\":" + JsonString(g.header) +
            ",\"subtitle\":" + JsonString(g.subtitle) + ",\"task\":" + JsonString(g.task) +
            ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + std::to_string(g.state) +
-           ",\"headerRect\":" + rect + ",\"rows\":[" + rows[i] + "]}";
+           ",\"headerRect\":" + rect + ",\"taskRect\":" + bands.task + ",\"collapseRect\":" + bands.collapse +
+           ",\"footerRect\":" + bands.footer + ",\"rows\":[" + rows[i] + "]}";
   }
   return out + "]";
 }
