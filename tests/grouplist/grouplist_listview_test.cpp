@@ -310,13 +310,9 @@ TEST_F(ListViewTest, ChangeGroupStateSendsTheCollapsedFlagAndKeepsCollapsible) {
   plain.mask = LVGF_STATE;
   plain.stateMask = LVGS_COLLAPSIBLE;
   ASSERT_EQ(m_List.SendMessage(LVM_SETGROUPINFO, 1, reinterpret_cast<LPARAM>(&plain)), 1);
-  std::vector<LVGROUP> sent;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd == m_List.m_hWnd && e.msg == LVM_SETGROUPINFO)
-          sent.push_back(*reinterpret_cast<const LVGROUP*>(e.lParam));
-      },
-      nullptr);
+  test_support::HookRecorder recorder(
+      [&](const rt::testing::MessageEvent& e) { return e.hwnd == m_List.m_hWnd && e.msg == LVM_SETGROUPINFO; });
+  recorder.log.capture = [](test_support::Message& m) { m.detail = *reinterpret_cast<const LVGROUP*>(m.lParam); };
   struct Case {
     int group;
     UINT request;
@@ -332,19 +328,19 @@ TEST_F(ListViewTest, ChangeGroupStateSendsTheCollapsedFlagAndKeepsCollapsible) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("group " + std::to_string(c.group) + " request " + std::to_string(c.request));
-    sent.clear();
+    recorder.log.Clear();
     EXPECT_TRUE(m_List.ChangeGroupState(c.group, c.request));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].mask, static_cast<UINT>(LVGF_STATE));
-    EXPECT_EQ(sent[0].state, c.sentState);
-    EXPECT_EQ(sent[0].stateMask, static_cast<UINT>(LVGS_COLLAPSED));
+    ASSERT_EQ(recorder.log.Size(), 1u);
+    const LVGROUP& sent = recorder.log.All()[0].Detail<LVGROUP>();
+    EXPECT_EQ(sent.mask, static_cast<UINT>(LVGF_STATE));
+    EXPECT_EQ(sent.state, c.sentState);
+    EXPECT_EQ(sent.stateMask, static_cast<UINT>(LVGS_COLLAPSED));
     EXPECT_EQ(GroupAt(c.group).state, c.stateAfter);
     std::vector<int> shown;
     for (int row = 0; row < 4; ++row)
       if (RowShown(row)) shown.push_back(row);
     EXPECT_EQ(shown, c.shownRows);
   }
-  rt::testing::SetMessageHooks(nullptr, nullptr);
 }
 
 // One list-view message a group query sent, with the structure it carried
@@ -360,21 +356,21 @@ struct QueryMessage {
 };
 
 std::vector<QueryMessage> RecordListMessages(HWND list, const std::function<void()>& call) {
-  std::vector<QueryMessage> sent;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd != list || e.msg < LVM_FIRST || e.msg >= LVM_FIRST + 0x100) return;
-        QueryMessage m{e.msg, e.wParam, e.lParam};
-        if (e.msg == LVM_GETITEMW) m.item = *reinterpret_cast<const LVITEMW*>(e.lParam);
-        if (e.msg == LVM_GETGROUPINFO || e.msg == LVM_SETGROUPINFO || e.msg == LVM_GETGROUPINFOBYINDEX)
-          m.group = *reinterpret_cast<const LVGROUP*>(e.lParam);
-        if (e.msg == LVM_GETGROUPRECT) m.rect = *reinterpret_cast<const RECT*>(e.lParam);
-        if (e.msg == LVM_HITTEST) m.point = reinterpret_cast<const LVHITTESTINFO*>(e.lParam)->pt;
-        sent.push_back(m);
-      },
-      nullptr);
+  test_support::HookRecorder recorder([list](const rt::testing::MessageEvent& e) {
+    return e.hwnd == list && e.msg >= LVM_FIRST && e.msg < LVM_FIRST + 0x100;
+  });
+  recorder.log.capture = [](test_support::Message& sent) {
+    QueryMessage m{sent.msg, sent.wParam, sent.lParam};
+    if (m.msg == LVM_GETITEMW) m.item = *reinterpret_cast<const LVITEMW*>(m.lParam);
+    if (m.msg == LVM_GETGROUPINFO || m.msg == LVM_SETGROUPINFO || m.msg == LVM_GETGROUPINFOBYINDEX)
+      m.group = *reinterpret_cast<const LVGROUP*>(m.lParam);
+    if (m.msg == LVM_GETGROUPRECT) m.rect = *reinterpret_cast<const RECT*>(m.lParam);
+    if (m.msg == LVM_HITTEST) m.point = reinterpret_cast<const LVHITTESTINFO*>(m.lParam)->pt;
+    sent.detail = m;
+  };
   call();
-  rt::testing::SetMessageHooks(nullptr, nullptr);
+  std::vector<QueryMessage> sent;
+  for (const test_support::Message& m : recorder.log.All()) sent.push_back(m.Detail<QueryMessage>());
   return sent;
 }
 
@@ -563,19 +559,12 @@ TEST_F(ListViewTest, BodyMenuDependsOnWhatLiesUnderTheClick) {
 }
 
 TEST_F(ListViewTest, DoubleClickGetsTheListViewsOwnProcessing) {
-  std::vector<UINT> parentCodes;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd == m_hHost && e.msg == WM_NOTIFY)
-          parentCodes.push_back(reinterpret_cast<const NMHDR*>(e.lParam)->code);
-      },
-      nullptr);
   RECT row{};
   row.left = LVIR_BOUNDS;
   m_List.SendMessage(LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  m_HostWindows.log.Clear();
   m_List.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(row.left + 40, (row.top + row.bottom) / 2));
-  rt::testing::SetMessageHooks(nullptr, nullptr);
-  EXPECT_NE(std::find(parentCodes.begin(), parentCodes.end(), static_cast<UINT>(NM_DBLCLK)), parentCodes.end());
+  EXPECT_FALSE(m_HostWindows.log.Notifications(NM_DBLCLK).empty());
 }
 
 TEST_F(ListViewTest, TaskLinkChecksTheRowsOfItsGroupOnly) {

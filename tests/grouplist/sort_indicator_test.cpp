@@ -19,6 +19,8 @@
 #include "GroupListCtrl.h"
 #include "VisualProbes.h"
 #include "list_on_host.h"
+#include "message_recorder.h"
+#include "message_sequence.h"
 #include "module/builtin_modules.h"
 #include "resource.h"
 #include "runtime_testing.h"
@@ -420,40 +422,47 @@ TEST_F(SortIndicatorTest, DraggedHeaderKeepsTheMarkOnItsColumn) {
 // every item written in the themed way, only the items whose mark changes in
 // the unthemed way (a marked target twice: cleared, then marked afresh).
 TEST_F(SortIndicatorTest, HeaderMessagesOfBothWays) {
-  std::vector<std::string> trace;
   const HWND header = Header();
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd != header || e.depth != 0) return;  // sent by the test's own call
-        if (e.msg == HDM_GETITEMCOUNT) trace.push_back("count");
-        if (e.msg == HDM_GETITEMW) trace.push_back("get" + std::to_string(e.wParam));
-        if (e.msg == HDM_SETITEMW) {
-          const auto* item = reinterpret_cast<const HDITEMW*>(e.lParam);
-          trace.push_back("set" + std::to_string(e.wParam) + (item->fmt & (kSortFlags | kBitmapFlags) ? "+" : "-"));
-        }
-      },
-      nullptr);
+  test_support::HookRecorder recorder([header](const rt::testing::MessageEvent& e) {
+    return e.hwnd == header && e.depth == 0 &&  // sent by the test's own call
+           (e.msg == HDM_GETITEMCOUNT || e.msg == HDM_GETITEMW || e.msg == HDM_SETITEMW);
+  });
+  // Each message as a word: "count", "get<item>", "set<item>" with + for a
+  // mark written and - for none.
+  recorder.log.capture = [](test_support::Message& m) {
+    if (m.msg == HDM_GETITEMCOUNT) m.detail = std::string("count");
+    if (m.msg == HDM_GETITEMW) m.detail = "get" + std::to_string(m.wParam);
+    if (m.msg == HDM_SETITEMW) {
+      const auto* item = reinterpret_cast<const HDITEMW*>(m.lParam);
+      m.detail = "set" + std::to_string(m.wParam) + (item->fmt & (kSortFlags | kBitmapFlags) ? "+" : "-");
+    }
+  };
+  auto trace = [&recorder] {
+    std::vector<std::string> words;
+    for (const test_support::Message& m : recorder.log.All()) words.push_back(m.Detail<std::string>());
+    return words;
+  };
   const std::vector<std::string> themedPass = {"count", "get0", "set0-", "count", "get1", "set1+",
                                                "count", "get2", "set2-", "count"};
   m_List.ShowSortIndicator(1, true);
-  EXPECT_EQ(trace, themedPass);
+  EXPECT_EQ(trace(), themedPass);
   m_List.ShowSortIndicator(-1, true);
 
   ASSERT_TRUE(rt::ApplyProfileSwitches("classic"));
-  trace.clear();
+  recorder.log.Clear();
   m_List.ShowSortIndicator(1, true);
-  EXPECT_EQ(trace, (std::vector<std::string>{"count", "get0", "count", "get1", "set1+", "count", "get2", "count"}));
-  trace.clear();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"count", "get0", "count", "get1", "set1+", "count", "get2", "count"}));
+  recorder.log.Clear();
   m_List.ShowSortIndicator(1, false);
-  EXPECT_EQ(trace, (std::vector<std::string>{"count", "get0", "count", "get1", "set1-", "set1+", "count", "get2",
+  EXPECT_EQ(trace(), (std::vector<std::string>{"count", "get0", "count", "get1", "set1-", "set1+", "count", "get2",
                                              "count"}));
-  trace.clear();
+  recorder.log.Clear();
   m_List.ShowSortIndicator(2, true);
-  EXPECT_EQ(trace, (std::vector<std::string>{"count", "get0", "count", "get1", "set1-", "count", "get2", "set2+",
+  EXPECT_EQ(trace(), (std::vector<std::string>{"count", "get0", "count", "get1", "set1-", "count", "get2", "set2+",
                                              "count"}));
-  trace.clear();
+  recorder.log.Clear();
   m_List.ShowSortIndicator(-1, true);
-  EXPECT_EQ(trace, (std::vector<std::string>{"count", "get0", "count", "get1", "count", "get2", "set2-", "count"}));
+  EXPECT_EQ(trace(), (std::vector<std::string>{"count", "get0", "count", "get1", "count", "get2", "set2-", "count"}));
 
   // A header without items is only counted.
   while (m_List.SendMessage(LVM_DELETECOLUMN, 0)) {
@@ -461,9 +470,9 @@ TEST_F(SortIndicatorTest, HeaderMessagesOfBothWays) {
   ASSERT_EQ(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), 0);
   for (const char* profile : {"", "classic"}) {
     ASSERT_TRUE(rt::ApplyProfileSwitches(profile));
-    trace.clear();
+    recorder.log.Clear();
     m_List.ShowSortIndicator(0, true);
-    EXPECT_EQ(trace, (std::vector<std::string>{"count"})) << Describe(profile);
+    EXPECT_EQ(trace(), (std::vector<std::string>{"count"})) << Describe(profile);
   }
 }
 
@@ -523,24 +532,23 @@ TEST_F(SortIndicatorTest, SetUpGivesTheStylesAndTheExplorerLook) {
                                   ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(c.before));
     CTovrell control;
-    std::vector<UINT> received;  // the style reads and writes, then the theme
-    rt::testing::SetMessageHooks(
-        [&](const rt::testing::MessageEvent& e) {
-          if (e.hwnd == list && e.depth == 0 &&
-              (e.msg == LVM_GETEXTENDEDLISTVIEWSTYLE || e.msg == LVM_SETEXTENDEDLISTVIEWSTYLE ||
-               e.msg == WM_THEMECHANGED))
-            received.push_back(e.msg);
-        },
-        nullptr);
-    ASSERT_TRUE(control.SubclassWindow(list));
-    rt::testing::SetMessageHooks(nullptr, nullptr);
-    std::vector<UINT> expected;
+    std::vector<test_support::Message> received;  // the style reads and writes, then the theme
+    {
+      test_support::HookRecorder recorder([list](const rt::testing::MessageEvent& e) {
+        return e.hwnd == list && e.depth == 0 &&
+               (e.msg == LVM_GETEXTENDEDLISTVIEWSTYLE || e.msg == LVM_SETEXTENDEDLISTVIEWSTYLE ||
+                e.msg == WM_THEMECHANGED);
+      });
+      ASSERT_TRUE(control.SubclassWindow(list));
+      received = recorder.log.All();
+    }
+    std::vector<test_support::Expected> expected;
     for (int style = 0; style < 5; ++style) {
       expected.push_back(LVM_GETEXTENDEDLISTVIEWSTYLE);
       expected.push_back(LVM_SETEXTENDEDLISTVIEWSTYLE);
     }
     if (c.explorer) expected.push_back(WM_THEMECHANGED);
-    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(test_support::MatchesSequence(received, expected));
     EXPECT_EQ(control.GetExtendedStyle(), c.before | added);
     EXPECT_EQ(rt::FindWindowRecord(list)->themeSet, c.explorer);
     control.UnsubclassWindow();

@@ -426,13 +426,11 @@ TEST_F(ListViewGroups, FooterTextFollowsItsAlignment) {
 
 TEST_F(ListViewGroups, ChangesWithRedrawOffWaitForOneLayout) {
   HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
-  int layouts = 0, paints = 0;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd == header && e.msg == HDM_LAYOUT) ++layouts;
-        if (e.hwnd == list_ && e.msg == WM_PAINT) ++paints;
-      },
-      nullptr);
+  test_support::HookRecorder recorder([&](const rt::testing::MessageEvent& e) {
+    return (e.hwnd == header && e.msg == HDM_LAYOUT) || (e.hwnd == list_ && e.msg == WM_PAINT);
+  });
+  auto layouts = [&] { return recorder.log.Count(header, HDM_LAYOUT); };
+  auto paints = [&] { return recorder.log.Count(list_, WM_PAINT); };
   Send(WM_SETREDRAW, FALSE);
   Send(LVM_REMOVEALLGROUPS);
   AddGroup(0, u"Sweden");
@@ -442,15 +440,14 @@ TEST_F(ListViewGroups, ChangesWithRedrawOffWaitForOneLayout) {
   SetGroupState(1, LVGS_COLLAPSED, LVGS_COLLAPSED);
   InvalidateRect(list_, nullptr, TRUE);  // a paint while redraw is off draws and lays out nothing
   rt::testing::PumpUntilIdle();
-  EXPECT_EQ(layouts, 0);
+  EXPECT_EQ(layouts(), 0);
   Send(WM_SETREDRAW, TRUE);
-  const int once = layouts;
+  const int once = layouts();
   EXPECT_GT(once, 0);
-  paints = 0;
+  const int paintsBefore = paints();
   rt::testing::PumpUntilIdle();
-  EXPECT_EQ(paints, 1);
-  EXPECT_EQ(layouts, once);  // the paint used the layout made when redraw came back
-  rt::testing::SetMessageHooks(nullptr, nullptr);
+  EXPECT_EQ(paints() - paintsBefore, 1);
+  EXPECT_EQ(layouts(), once);  // the paint used the layout made when redraw came back
   EXPECT_LT(GroupRect(0, LVGGR_HEADER).top, GroupRect(1, LVGGR_HEADER).top);
   EXPECT_FALSE(Shown(0));
 }

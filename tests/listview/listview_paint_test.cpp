@@ -33,15 +33,10 @@ class ListViewPaint : public ListViewTest {
     return rt::testing::ScreenPixel(p.x, p.y);
   }
   int PaintsWhile(const std::function<void()>& action) {
-    int paints = 0;
-    rt::testing::SetMessageHooks(
-        [&](const rt::testing::MessageEvent& e) {
-          if (e.hwnd == list_ && e.msg == WM_PAINT) ++paints;
-        },
-        nullptr);
+    test_support::HookRecorder paints(
+        [this](const rt::testing::MessageEvent& e) { return e.hwnd == list_ && e.msg == WM_PAINT; });
     action();
-    rt::testing::SetMessageHooks(nullptr, nullptr);
-    return paints;
+    return static_cast<int>(paints.log.Size());
   }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "message_recorder.h"
 #include "runtime_testing.h"
 #include "system/profile.h"
 #include "theme/theme.h"
@@ -65,15 +66,11 @@ TEST_F(ThemeTest, OpenThemeDataNeedsThemingVersionSixAndAKnownClass) {
 }
 
 TEST_F(ThemeTest, SetWindowThemeStoresTheNameAndNotifiesTheWindow) {
-  std::vector<UINT> received;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd == window_) received.push_back(e.msg);
-      },
-      nullptr);
-  EXPECT_EQ(SetWindowTheme(window_, u"Explorer", nullptr), S_OK);
-  rt::testing::SetMessageHooks(nullptr, nullptr);
-  EXPECT_EQ(std::count(received.begin(), received.end(), UINT(WM_THEMECHANGED)), 1);
+  {
+    test_support::HookRecorder received([this](const rt::testing::MessageEvent& e) { return e.hwnd == window_; });
+    EXPECT_EQ(SetWindowTheme(window_, u"Explorer", nullptr), S_OK);
+    EXPECT_EQ(received.log.Count(window_, WM_THEMECHANGED), 1);
+  }
 
   rt::Window* w = rt::FindWindowRecord(window_);
   ASSERT_NE(w, nullptr);
