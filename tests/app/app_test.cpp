@@ -18,6 +18,7 @@
 #include "resource.h"
 #include "runtime_testing.h"
 #include "list_reading.h"
+#include "message_recorder.h"
 
 namespace {
 
@@ -377,16 +378,11 @@ TEST(MainDialog, MinimizedIconIsCentredWithSignedTruncatingArithmetic) {
 // with the paint device context; painting while shown does not.
 TEST(MainDialog, MinimizedPaintingErasesTheIconBackgroundFirst) {
   HWND mainWindow = nullptr;
-  std::vector<std::pair<WPARAM, LPARAM>> erases;
-  std::vector<bool> iconicAtErase;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.msg == WM_ICONERASEBKGND && mainWindow && e.hwnd == mainWindow) {
-          erases.emplace_back(e.wParam, e.lParam);
-          iconicAtErase.push_back(::IsIconic(e.hwnd) != FALSE);
-        }
-      },
-      nullptr);
+  test_support::HookRecorder erases([&](const rt::testing::MessageEvent& e) {
+    return e.msg == WM_ICONERASEBKGND && mainWindow && e.hwnd == mainWindow;
+  });
+  // Whether the window was minimized at the time.
+  erases.log.capture = [](test_support::Message& m) { m.detail = ::IsIconic(m.hwnd) != FALSE; };
   CTovrellDlg dialog;
   size_t erasesWhileShown = 0;
   size_t erasesWhileMinimized = 0;
@@ -395,23 +391,22 @@ TEST(MainDialog, MinimizedPaintingErasesTheIconBackgroundFirst) {
     if (turn == 2) {
       ::InvalidateRect(hwnd, nullptr, TRUE);
       ::UpdateWindow(hwnd);
-      erasesWhileShown = erases.size();
+      erasesWhileShown = erases.log.Size();
       ::ShowWindow(hwnd, SW_MINIMIZE);
     } else if (turn == 4) {
       ::InvalidateRect(hwnd, nullptr, TRUE);
       ::UpdateWindow(hwnd);
-      erasesWhileMinimized = erases.size();
+      erasesWhileMinimized = erases.log.Size();
       ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
     }
   });
-  rt::testing::SetMessageHooks(nullptr, nullptr);
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(erasesWhileShown, 0u);
   ASSERT_GT(erasesWhileMinimized, 0u);
-  for (size_t i = 0; i < erases.size(); ++i) {
-    EXPECT_NE(erases[i].first, 0u) << "the paint device context";
-    EXPECT_EQ(erases[i].second, 0);
-    EXPECT_TRUE(iconicAtErase[i]);
+  for (const test_support::Message& erase : erases.log.All()) {
+    EXPECT_NE(erase.wParam, 0u) << "the paint device context";
+    EXPECT_EQ(erase.lParam, 0);
+    EXPECT_TRUE(erase.Detail<bool>());
   }
 }
 

@@ -29,6 +29,7 @@
 #include "system/profile.h"
 #include "list_reading.h"
 #include "dump_json.h"
+#include "message_recorder.h"
 
 namespace {
 
@@ -613,18 +614,14 @@ TEST_F(ContextMenuTest, EmptySpaceMenuWithAndWithoutGroupStates) {
 
 TEST_F(ContextMenuTest, RowsAndTheUngroupedBodyShowNoMenu) {
   ListState start;
-  bool dialogSawContextMenu = false;
-  int emptyMenusTracked = 0;
-  bool popupCreated = false;
   HWND dialogWindow = nullptr;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.msg == WM_CONTEXTMENU && e.hwnd == dialogWindow) dialogSawContextMenu = true;
-        if (e.msg == WM_INITMENUPOPUP && ::GetMenuItemCount(reinterpret_cast<HMENU>(e.wParam)) == 0)
-          ++emptyMenusTracked;
-        if (e.msg == WM_NCCREATE && rt::testing::ClassNameOf(e.hwnd) == u"#32768") popupCreated = true;
-      },
-      nullptr);
+  // Context menu requests reaching the dialog, empty menus tracked, popup
+  // menu windows made.
+  test_support::HookRecorder recorder([&](const rt::testing::MessageEvent& e) {
+    return (e.msg == WM_CONTEXTMENU && e.hwnd == dialogWindow) ||
+           (e.msg == WM_INITMENUPOPUP && ::GetMenuItemCount(reinterpret_cast<HMENU>(e.wParam)) == 0) ||
+           (e.msg == WM_NCCREATE && rt::testing::ClassNameOf(e.hwnd) == u"#32768");
+  });
   auto unchanged = [&](HWND, HWND list, const ShownMenu& seen) {
     EXPECT_FALSE(seen.opened);
     EXPECT_EQ(ReadList(list), start);
@@ -639,8 +636,8 @@ TEST_F(ContextMenuTest, RowsAndTheUngroupedBodyShowNoMenu) {
       {RightClick([](HWND list) { return OnRow(list, 1); }), nullptr,
        [&](HWND d, HWND l, const ShownMenu& seen) {
          unchanged(d, l, seen);
-         EXPECT_EQ(emptyMenusTracked, 1);
-         EXPECT_FALSE(popupCreated);
+         EXPECT_EQ(recorder.log.Find(WM_INITMENUPOPUP).size(), 1u);
+         EXPECT_TRUE(recorder.log.Find(WM_NCCREATE).empty()) << "no popup menu window";
        }},
       {RightClick([](HWND list) { return OnRow(list, 3); }), nullptr, unchanged},
       // Grouping off: no menu anywhere in the body.
@@ -648,19 +645,17 @@ TEST_F(ContextMenuTest, RowsAndTheUngroupedBodyShowNoMenu) {
        [&](HWND, HWND list, const ShownMenu&) { start = ReadList(list); }},
       {RightClick([](HWND list) { return OnRow(list, 0); }), nullptr, unchanged},
       {RightClick(BelowTheGroups), nullptr, unchanged},
-      Do([&](HWND, HWND) { EXPECT_FALSE(dialogSawContextMenu); }),
+      Do([&](HWND, HWND) { EXPECT_TRUE(recorder.log.Find(WM_CONTEXTMENU).empty()); }),
   });
 }
 
 TEST_F(ContextMenuTest, KeyboardMenuAndPointsWithOneCoordinateMinusOneShowNothing) {
   ListState start;
-  std::vector<LPARAM> requests;  // lParam of each WM_CONTEXTMENU the list got
   HWND listWindow = nullptr;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.msg == WM_CONTEXTMENU && e.hwnd == listWindow && e.depth > 0) requests.push_back(e.lParam);
-      },
-      nullptr);
+  // Each WM_CONTEXTMENU the list got (sent, not dispatched).
+  test_support::HookRecorder requests([&](const rt::testing::MessageEvent& e) {
+    return e.msg == WM_CONTEXTMENU && e.hwnd == listWindow && e.depth > 0;
+  });
   auto unchanged = [&](HWND, HWND list, const ShownMenu& seen) {
     EXPECT_FALSE(seen.opened);
     EXPECT_EQ(ReadList(list), start);
@@ -680,9 +675,9 @@ TEST_F(ContextMenuTest, KeyboardMenuAndPointsWithOneCoordinateMinusOneShowNothin
        nullptr, unchanged},
       {[](HWND, HWND) { rt::testing::KeyPress(VK_APPS); }, nullptr, unchanged},
       Do([&](HWND, HWND) {
-        ASSERT_EQ(requests.size(), 2u);
-        for (LPARAM lp : requests) EXPECT_EQ(static_cast<DWORD>(lp), 0xFFFFFFFFu);
-        requests.clear();
+        ASSERT_EQ(requests.log.Size(), 2u);
+        for (const test_support::Message& m : requests.log.All()) EXPECT_EQ(static_cast<DWORD>(m.lParam), 0xFFFFFFFFu);
+        requests.log.Clear();
       }),
       // The dialog moved so that screen column x = -1 crosses the Denmark
       // group's header: a right click there shows nothing.
@@ -717,11 +712,12 @@ TEST_F(ContextMenuTest, KeyboardMenuAndPointsWithOneCoordinateMinusOneShowNothin
        }),
        nullptr, unchanged},
       Do([&](HWND, HWND) {
-        ASSERT_EQ(requests.size(), 2u);
-        EXPECT_EQ(static_cast<SHORT>(LOWORD(requests[0])), -1);
-        EXPECT_NE(static_cast<SHORT>(HIWORD(requests[0])), -1);
-        EXPECT_NE(static_cast<SHORT>(LOWORD(requests[1])), -1);
-        EXPECT_EQ(static_cast<SHORT>(HIWORD(requests[1])), -1);
+        ASSERT_EQ(requests.log.Size(), 2u);
+        const LPARAM first = requests.log.All()[0].lParam, second = requests.log.All()[1].lParam;
+        EXPECT_EQ(static_cast<SHORT>(LOWORD(first)), -1);
+        EXPECT_NE(static_cast<SHORT>(HIWORD(first)), -1);
+        EXPECT_NE(static_cast<SHORT>(LOWORD(second)), -1);
+        EXPECT_EQ(static_cast<SHORT>(HIWORD(second)), -1);
       }),
       // A point off by one from -1 does show the Denmark menu.
       {RightClick([](HWND list) {
@@ -799,14 +795,10 @@ TEST_F(ContextMenuTest, DeletingDenmarkLeavesSweedenAsItWas) {
 }
 
 TEST_F(ContextMenuTest, CollapseAllTwiceThenExpandAll) {
-  int groupWrites = 0;
   int sweedenTop = 0;
   HWND listWindow = nullptr;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd == listWindow && e.msg == LVM_SETGROUPINFO) ++groupWrites;
-      },
-      nullptr);
+  test_support::HookRecorder groupWrites(
+      [&](const rt::testing::MessageEvent& e) { return e.hwnd == listWindow && e.msg == LVM_SETGROUPINFO; });
   auto collapsed = [](HWND list, int id) {
     return ::SendMessageW(list, LVM_GETGROUPSTATE, static_cast<WPARAM>(id), LVGS_COLLAPSED) != 0;
   };
@@ -822,8 +814,8 @@ TEST_F(ContextMenuTest, CollapseAllTwiceThenExpandAll) {
        [&](HWND, HWND list, const ShownMenu&) {
          EXPECT_TRUE(collapsed(list, 0));
          EXPECT_TRUE(collapsed(list, 1));
-         EXPECT_EQ(groupWrites, 2);
-         groupWrites = 0;
+         EXPECT_EQ(groupWrites.log.Size(), 2u);
+         groupWrites.log.Clear();
          // Denmark's rows are hidden at once: Sweeden's header moved up.
          EXPECT_LT(GroupHeaderRect(list, 1).top, sweedenTop);
        }},
@@ -833,13 +825,13 @@ TEST_F(ContextMenuTest, CollapseAllTwiceThenExpandAll) {
          EXPECT_EQ(seen.Texts(), kEmptySpaceMenu);
          EXPECT_TRUE(collapsed(list, 0));
          EXPECT_TRUE(collapsed(list, 1));
-         EXPECT_EQ(groupWrites, 0);
+         EXPECT_TRUE(groupWrites.log.Empty());
        }},
       {RightClick(BelowTheGroups), ClickItem("Expand all groups"),
        [&](HWND, HWND list, const ShownMenu&) {
          EXPECT_FALSE(collapsed(list, 0));
          EXPECT_FALSE(collapsed(list, 1));
-         EXPECT_EQ(groupWrites, 2);
+         EXPECT_EQ(groupWrites.log.Size(), 2u);
          ListState now = ReadList(list);
          for (const GroupState& g : now.groups) EXPECT_NE(g.state & LVGS_COLLAPSIBLE, 0u) << g.id;
        }},
@@ -938,14 +930,9 @@ TEST_F(ContextMenuTest, MenuNearTheScreenCornerStaysOnScreen) {
 TEST_F(ContextMenuTest, DoubleClickIsTheListViewsOwn) {
   // A real double click on a row's text: the list-view selects the row and
   // tells the dialog (NM_DBLCLK); the rows, checks and groups stay as they were.
-  std::vector<UINT> codes;
   HWND dialogWindow = nullptr;
-  rt::testing::SetMessageHooks(
-      [&](const rt::testing::MessageEvent& e) {
-        if (e.hwnd == dialogWindow && e.msg == WM_NOTIFY)
-          codes.push_back(reinterpret_cast<const NMHDR*>(e.lParam)->code);
-      },
-      nullptr);
+  test_support::HookRecorder toDialog(
+      [&](const rt::testing::MessageEvent& e) { return e.hwnd == dialogWindow && e.msg == WM_NOTIFY; });
   ListState start;
   Run({
       Do([&](HWND dialog, HWND list) {
@@ -954,7 +941,7 @@ TEST_F(ContextMenuTest, DoubleClickIsTheListViewsOwn) {
       }),
       {[](HWND, HWND list) { rt::testing::DoubleClick(OnRow(list, 1)); }, nullptr,
        [&](HWND, HWND list, const ShownMenu&) {
-         EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<UINT>(NM_DBLCLK)), codes.end());
+         EXPECT_FALSE(toDialog.log.Notifications(NM_DBLCLK).empty());
          EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
          EXPECT_EQ(ReadList(list), start);
        }},

@@ -19,6 +19,7 @@
 #include "resource.h"
 #include "runtime_testing.h"
 #include "list_reading.h"
+#include "message_recorder.h"
 
 namespace {
 
@@ -310,19 +311,26 @@ TEST(SortClicks, RowsWithoutAGroupAddNoTitle) {
 }
 
 TEST(SortClicks, DragAndDividerResizeDoNotSortAndAMovedColumnSortsByItsIndex) {
-  std::vector<int> columnClicks;  // iSubItem of every LVN_COLUMNCLICK
+  // Every LVN_COLUMNCLICK from the dialog's list to its parent, with its
+  // iSubItem, once the script knows the list.
+  HWND clickedList = nullptr;
+  test_support::HookRecorder columnClicks([&clickedList](const rt::testing::MessageEvent& e) {
+    if (e.msg != WM_NOTIFY || !clickedList) return false;
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(e.lParam);
+    return hdr->code == LVN_COLUMNCLICK && hdr->hwndFrom == clickedList && ::GetParent(clickedList) == e.hwnd;
+  });
+  columnClicks.log.capture = [](test_support::Message& m) {
+    m.detail = reinterpret_cast<const NMLISTVIEW*>(m.lParam)->iSubItem;
+  };
+  auto clickedColumns = [&columnClicks] {
+    std::vector<int> columns;
+    for (const test_support::Message& m : columnClicks.log.All()) columns.push_back(m.Detail<int>());
+    return columns;
+  };
   int cityWidth = 0;
   EXPECT_TRUE(RunScript({
       [&](Session& s) {
-        HWND list = s.list;
-        rt::testing::SetMessageHooks(
-            [list, &columnClicks](const rt::testing::MessageEvent& e) {
-              if (e.msg != WM_NOTIFY) return;
-              const NMHDR* hdr = reinterpret_cast<const NMHDR*>(e.lParam);
-              if (hdr->code == LVN_COLUMNCLICK && hdr->hwndFrom == list && ::GetParent(list) == e.hwnd)
-                columnClicks.push_back(reinterpret_cast<const NMLISTVIEW*>(e.lParam)->iSubItem);
-            },
-            nullptr);
+        clickedList = s.list;
         // Drag "Country" to the left end.
         rt::testing::MouseMove(OnHeaderItem(s, 2));
         rt::testing::MouseDown(OnHeaderItem(s, 2));
@@ -336,7 +344,7 @@ TEST(SortClicks, DragAndDividerResizeDoNotSortAndAMovedColumnSortsByItsIndex) {
         int order[3] = {};
         ASSERT_TRUE(::SendMessageW(s.list, LVM_GETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(order)));
         EXPECT_EQ(std::vector<int>(order, order + 3), (std::vector<int>{2, 0, 1}));
-        EXPECT_TRUE(columnClicks.empty());
+        EXPECT_TRUE(clickedColumns().empty());
         Check(s, {true, {u"Denmark", u"Sweeden"}, ArrowOn(-1, 0), 2}, "after the drag");
         cityWidth = static_cast<int>(::SendMessageW(s.list, LVM_GETCOLUMNWIDTH, 0, 0));
         // Widen "City" by its right divider.
@@ -357,18 +365,18 @@ TEST(SortClicks, DragAndDividerResizeDoNotSortAndAMovedColumnSortsByItsIndex) {
       },
       [&](Session& s) {
         EXPECT_EQ(::SendMessageW(s.list, LVM_GETCOLUMNWIDTH, 0, 0), cityWidth + 30);
-        EXPECT_TRUE(columnClicks.empty());
+        EXPECT_TRUE(clickedColumns().empty());
         Check(s, {true, {u"Denmark", u"Sweeden"}, ArrowOn(-1, 0), 2}, "after the resize");
       },
       // "Country" now stands first; a click on it names column 2.
       ClickHeader(2),
       [&](Session& s) {
-        EXPECT_EQ(columnClicks, (std::vector<int>{2}));
+        EXPECT_EQ(clickedColumns(), (std::vector<int>{2}));
         Check(s, {true, {u"Denmark", u"Sweeden"}, ArrowOn(2, HDF_SORTDOWN), 2}, "Country clicked");
       },
       ClickHeader(0),
       [&](Session& s) {
-        EXPECT_EQ(columnClicks, (std::vector<int>{2, 0}));
+        EXPECT_EQ(clickedColumns(), (std::vector<int>{2, 0}));
         Check(s, {true, kCitiesAscending, ArrowOn(0, HDF_SORTDOWN), 0}, "City clicked");
       },
   }));
