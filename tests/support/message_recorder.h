@@ -9,6 +9,7 @@
 // Sequences are compared with message_sequence.h.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <any>
@@ -131,6 +132,8 @@ using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT*)>;
 // A recording window class and the windows made from it, destroyed (last
 // made first) when the object goes.
 class RecordingWindows {
+  MessageLog ownLog_;  // first: `log` refers to it unless given another
+
  public:
   // `into`: record into another recorder's log (windows of two classes in
   // one sequence).
@@ -144,10 +147,6 @@ class RecordingWindows {
   RecordingWindows(const RecordingWindows&) = delete;
   RecordingWindows& operator=(const RecordingWindows&) = delete;
 
- private:
-  MessageLog ownLog_;
-
- public:
   MessageLog& log;
   Handler handler;
   // While false, messages are handled but not logged.
@@ -191,15 +190,21 @@ class RecordingWindows {
 
 // Records, through rt::testing::SetMessageHooks, the messages `which`
 // picks, as they reach their window procedure. The hooks are one slot for
-// the whole process: one HookRecorder at a time, and it clears them when
-// it goes.
+// the whole process: one HookRecorder at a time (a second one fails the
+// test), and it clears them when it goes.
 class HookRecorder {
  public:
   using Filter = std::function<bool(const rt::testing::MessageEvent&)>;
   explicit HookRecorder(Filter which) : which_(std::move(which)) {
+    if (Active()) ADD_FAILURE() << "a HookRecorder is already recording";
+    Active() = this;
     rt::testing::SetMessageHooks([this](const rt::testing::MessageEvent& e) { Arrive(e); }, nullptr);
   }
-  ~HookRecorder() { rt::testing::SetMessageHooks(nullptr, nullptr); }
+  ~HookRecorder() {
+    if (Active() != this) return;
+    rt::testing::SetMessageHooks(nullptr, nullptr);
+    Active() = nullptr;
+  }
 
   HookRecorder(const HookRecorder&) = delete;
   HookRecorder& operator=(const HookRecorder&) = delete;
@@ -211,6 +216,10 @@ class HookRecorder {
   std::function<void(const rt::testing::MessageEvent&)> onArrival;
 
  private:
+  static HookRecorder*& Active() {
+    static HookRecorder* active = nullptr;
+    return active;
+  }
   void Arrive(const rt::testing::MessageEvent& e) {
     if (!recording || !which_(e)) return;
     log.Add(e.hwnd, e.msg, e.wParam, e.lParam);
