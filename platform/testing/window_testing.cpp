@@ -1,14 +1,44 @@
 // The window manager's part of the test support: idle handlers, pumping
-// and message hooks.
-#include "window/window_manager.h"
+// and message hooks, through the window manager's hook interface.
+#include "runtime_testing.h"
 
 #include "host/host.h"
-
-using namespace rt;
+#include "window/window.h"
+#include "window/window_hooks.h"
 
 namespace rt::testing {
+namespace {
 
-void SetIdleHandler(std::function<void()> fn) { Manager().idleHandler = std::move(fn); }
+struct TestHooks {
+  std::function<void()> idleHandler;
+  MessageHook before;
+  MessageHook after;
+};
+
+// Registered with the window manager once, on first use; the handlers
+// themselves can be replaced or cleared at any time.
+TestHooks& Hooks() {
+  static TestHooks* hooks = [] {
+    auto* made = new TestHooks();
+    rt::AddIdleObserver([made](bool) {
+      auto handler = made->idleHandler;  // the handler may replace itself
+      if (handler) handler();
+    });
+    rt::AddMessageObserver([made](rt::MessageStage stage, const rt::MessageEvent& e) {
+      MessageEvent event{e.hwnd, e.msg, e.wParam, e.lParam, e.result, e.depth};
+      if (stage == rt::MessageStage::Call && made->before) made->before(event);
+      if (stage == rt::MessageStage::Return && made->after) made->after(event);
+    });
+    return made;
+  }();
+  return *hooks;
+}
+
+}  // namespace
+
+void UseHeadlessHost() { rt::host::ChooseHeadlessHost(); }
+
+void SetIdleHandler(std::function<void()> fn) { Hooks().idleHandler = std::move(fn); }
 
 void PumpUntilIdle() {
   MSG msg;
@@ -21,13 +51,13 @@ void PumpUntilIdle() {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
-    if (!RunIdleWork()) return;
+    if (!rt::RunIdleWork()) return;
   }
 }
 
 void SetMessageHooks(MessageHook before, MessageHook after) {
-  Manager().beforeHook = std::move(before);
-  Manager().afterHook = std::move(after);
+  Hooks().before = std::move(before);
+  Hooks().after = std::move(after);
 }
 
 std::u16string ClassNameOf(HWND hwnd) {

@@ -97,6 +97,12 @@ bool RemoveObject(const void* handle) {
   return true;
 }
 
+bool MarkIconShared(HICON icon) {
+  IconObject* object = FindIcon(icon);
+  if (object) object->shared = true;
+  return object != nullptr;
+}
+
 DWORD LiveObjectCount() {
   DWORD n = 0;
   for (auto& [h, o] : Table().objects)

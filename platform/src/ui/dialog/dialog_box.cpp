@@ -5,7 +5,6 @@
 #include "dialog/dialog_create.h"
 #include "dialog/dialog_info.h"
 #include "dialog/dialog_internal.h"
-#include "window/window.h"
 
 namespace rt::dialog {
 namespace {
@@ -67,12 +66,13 @@ extern "C" INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templateNa
 }
 
 extern "C" BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
-  rt::Window* window = rt::FindWindowRecord(dialog);
-  if (!window) return FALSE;
-  window->dialogResult = result;
-  window->dialogEnded = true;
-
+  if (!IsWindow(dialog)) return FALSE;
   DialogInfo* info = FindDialogInfo(dialog);
+  if (info) {
+    info->result = result;
+    info->ended = true;
+  }
+
   HWND owner = info ? info->disabledOwner : nullptr;
   if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
   if (info) info->disabledOwner = nullptr;

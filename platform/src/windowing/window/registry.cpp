@@ -2,7 +2,7 @@
 // handle, class registration and the built-in classes.
 #include "window/window_manager.h"
 
-#include "window/builtin_classes.h"
+#include "window/window_internal_hooks.h"
 
 #include <algorithm>
 
@@ -71,12 +71,7 @@ void EnsureBuiltinClasses() {
   if (m.builtinsRegistered) return;
   m.builtinsRegistered = true;
   registeringBuiltins = true;
-  RegisterButtonClass();
-  RegisterStaticClass();
-  RegisterDialogClass();
-  RegisterMenuClass();
-  RegisterHeaderClass();
-  RegisterListViewClass();
+  RunClassRegistrars();
   registeringBuiltins = false;
 }
 
