@@ -44,11 +44,11 @@ const char* KindName(ObjectKind kind) {
 // The "gdi" trace channel: object lifetimes and handles that find nothing,
 // for hunting leaks and stale handles.
 void Trace(const char* what, uintptr_t handle, const char* kind) {
-  if (!rt::system::TraceChannelEnabled("gdi")) return;
+  if (!rt::system::TraceOn(rt::system::TraceChannel::Gdi)) return;
   char line[96];
   std::snprintf(line, sizeof line, "%s %s 0x%lx (live %u)", what, kind, static_cast<unsigned long>(handle),
                 static_cast<unsigned>(LiveObjectCount()));
-  rt::system::TraceLine("gdi", line);
+  rt::system::TraceLine(rt::system::TraceChannel::Gdi, line);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void Emit(const std::string& line) {
 
 }  // namespace
 
-bool TraceEnabled() { return system::TraceChannelEnabled("messages"); }
+bool TraceEnabled() { return system::TraceOn(system::TraceChannel::Messages); }
 
 void TraceSend(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, int depth) {
   if (TraceEnabled()) Emit(SendLine(hwnd, msg, wParam, lParam, depth));

@@ -3,7 +3,7 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
-#include "window/window_internal_hooks.h"
+#include "window/hook_registry.h"
 
 #include <algorithm>
 

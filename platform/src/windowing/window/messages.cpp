@@ -9,7 +9,7 @@
 #include "window/window_manager.h"
 
 #include "host/host.h"
-#include "window/window_internal_hooks.h"
+#include "window/hook_registry.h"
 
 using namespace rt;
 

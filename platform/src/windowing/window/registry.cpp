@@ -2,7 +2,7 @@
 // handle, class registration and the built-in classes.
 #include "window/window_manager.h"
 
-#include "window/window_internal_hooks.h"
+#include "window/hook_registry.h"
 
 #include <algorithm>
 

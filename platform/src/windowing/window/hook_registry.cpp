@@ -1,9 +1,7 @@
 // The registries behind window_hooks.h. Each list is a function-local
 // static so that registering from another file's static initialiser is
 // safe whatever the order of initialisation.
-#include "window/window_hooks.h"
-
-#include "window/window_internal_hooks.h"
+#include "window/hook_registry.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-// The window manager's side of window_hooks.h: running what was
-// registered. Private to platform/src/windowing/window/.
+// The window manager's side of window_hooks.h: the registries and the
+// running of what was registered. Private to platform/src/windowing/window/.
 #pragma once
 
 #include "window/window_hooks.h"
