@@ -5,6 +5,7 @@
 #include "dialog/dialog_create.h"
 #include "dialog/dialog_info.h"
 #include "dialog/dialog_internal.h"
+#include "window/window.h"
 
 namespace rt::dialog {
 namespace {
@@ -66,8 +67,13 @@ extern "C" INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templateNa
 }
 
 extern "C" BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
-  if (!IsWindow(dialog)) return FALSE;
-  DialogInfo* info = FindDialogInfo(dialog);
+  rt::Window* window = rt::FindWindowRecord(dialog);
+  if (!window) return FALSE;
+  // A window with the dialog's window bytes gets its record now if it has
+  // none yet (EndDialog while it is being created); another window keeps
+  // none, since nothing would ever drop it.
+  bool dialogWindow = window->windowClass && window->windowClass->windowExtra >= DLGWINDOWEXTRA;
+  DialogInfo* info = dialogWindow ? &DialogInfoFor(dialog) : FindDialogInfo(dialog);
   if (info) {
     info->result = result;
     info->ended = true;
