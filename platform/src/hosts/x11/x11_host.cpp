@@ -10,7 +10,7 @@
 // the code point of a Unicode keysym), horizontal wheel buttons 6/7,
 // resizing by the desktop's window manager.
 #include "host/host.h"
-#include "host/x11_keys.h"
+#include "x11/x11_keys.h"
 #include "system/utf8.h"
 
 #include <algorithm>
