@@ -54,12 +54,17 @@ void ThresholdToMono(cairo_surface_t* s) {
 }  // namespace
 
 std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPixel) {
+  // Device bitmaps start black, as the platform's do.
+  cairo_surface_t* surface = NewOpaqueSurface(width, height, 0xFF000000u);
+  if (!surface) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
   auto b = std::make_unique<BitmapObject>();
   b->width = width;
   b->height = height;
   b->bitsPixel = bitsPixel;
-  // Device bitmaps start black, as the platform's do.
-  b->surface = NewOpaqueSurface(width, height, 0xFF000000u);
+  b->surface = surface;
   if (bitsPixel == 1) b->colorTable = MonoTable();
   return b;
 }
@@ -97,7 +102,9 @@ using namespace rt::gdi;
 
 namespace {
 
-HBITMAP AddBitmap(std::unique_ptr<BitmapObject> b) { return reinterpret_cast<HBITMAP>(AddObject(std::move(b))); }
+HBITMAP AddBitmap(std::unique_ptr<BitmapObject> b) {
+  return b ? reinterpret_cast<HBITMAP>(AddObject(std::move(b))) : nullptr;
+}
 
 // Copies DIB rows [start, start + lines) (DIB row numbering: row 0 is the
 // first row in memory order of a bottom-up DIB, i.e. the bottom) into the
@@ -134,6 +141,7 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPixel, 
   }
   if (bitsPixel != 1 && bitsPixel != 32 && bitsPixel != 24 && bitsPixel != 16 && bitsPixel != 8) return nullptr;
   auto b = MakeBitmap(width, height, int(bitsPixel));
+  if (!b) return nullptr;
   if (bits && bitsPixel == 1) {
     // Rows of device bitmaps are WORD aligned and top-down.
     int stride = ((width + 15) / 16) * 2;
@@ -174,6 +182,7 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, voi
   DibLayout layout;
   if (!ReadDibLayout(info, &layout) || section) return nullptr;
   auto b = MakeBitmap(layout.width, layout.height, layout.bitsPixel);
+  if (!b) return nullptr;
   b->isDib = true;
   b->isSection = true;
   b->topDown = layout.topDown;

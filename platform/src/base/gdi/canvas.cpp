@@ -1,5 +1,7 @@
 #include "gdi/canvas.h"
 
+#include <algorithm>
+
 namespace rt::gdi {
 
 void SetSourceColor(cairo_t* cr, COLORREF c) {
@@ -12,10 +14,15 @@ Canvas::Canvas(DeviceContext* dc) : dc_(dc) {
   std::vector<RECT> clip = EffectiveClip(dc);
   if (clip.empty()) return;  // nothing visible: drawing calls do nothing
   cr_ = cairo_create(target);
-  for (const RECT& r : clip) cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  bounds_ = clip.front();
+  for (const RECT& r : clip) {
+    cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    bounds_ = RECT{std::min(bounds_.left, r.left), std::min(bounds_.top, r.top), std::max(bounds_.right, r.right),
+                   std::max(bounds_.bottom, r.bottom)};
+  }
   cairo_clip(cr_);
-  POINT o = TargetOffset(dc);
-  cairo_translate(cr_, o.x, o.y);
+  offset_ = TargetOffset(dc);
+  cairo_translate(cr_, offset_.x, offset_.y);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
 }
 
@@ -27,8 +34,29 @@ Canvas::~Canvas() {
   TargetChanged(dc_);
 }
 
-void Canvas::FillRect(const RECT& r, COLORREF color) {
-  if (!cr_ || r.right <= r.left || r.bottom <= r.top) return;
+RECT Canvas::Visible(const RECT& r) const {
+  // In 64 bits: logical coordinates plus the offset may pass the int range.
+  auto cut = [](LONG v, LONG offset, LONG low, LONG high) {
+    long long target = static_cast<long long>(v) + offset;
+    return static_cast<LONG>(std::clamp<long long>(target, low, high) - offset);
+  };
+  RECT out{cut(r.left, offset_.x, bounds_.left, bounds_.right), cut(r.top, offset_.y, bounds_.top, bounds_.bottom),
+           cut(r.right, offset_.x, bounds_.left, bounds_.right), cut(r.bottom, offset_.y, bounds_.top, bounds_.bottom)};
+  if (out.right < out.left) out.right = out.left;
+  if (out.bottom < out.top) out.bottom = out.top;
+  return out;
+}
+
+void Canvas::AddRectangle(const RECT& logical) {
+  if (!cr_) return;
+  RECT r = Visible(logical);
+  cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void Canvas::FillRect(const RECT& logical, COLORREF color) {
+  if (!cr_ || logical.right <= logical.left || logical.bottom <= logical.top) return;
+  RECT r = Visible(logical);
+  if (r.right <= r.left || r.bottom <= r.top) return;
   SetSourceColor(cr_, color);
   cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
   cairo_fill(cr_);

@@ -20,10 +20,18 @@ class Canvas {
   cairo_t* cr() const { return cr_; }
   // Fills a logical rectangle with a colour, pixel-exact.
   void FillRect(const RECT& logical, COLORREF color);
+  // The part of a logical rectangle that can show: inside the clip's
+  // bounds. cairo keeps coordinates in 24.8 fixed point, so a rectangle
+  // is cut down to this before it reaches cairo; any int rectangle works.
+  RECT Visible(const RECT& logical) const;
+  // Adds the visible part of a logical rectangle to the path.
+  void AddRectangle(const RECT& logical);
 
  private:
   DeviceContext* dc_;
   cairo_t* cr_ = nullptr;
+  RECT bounds_{};  // the clip's bounding box, target pixels
+  POINT offset_{};  // logical -> target
 };
 
 void SetSourceColor(cairo_t* cr, COLORREF color);

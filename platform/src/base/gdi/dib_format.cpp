@@ -10,6 +10,9 @@ bool ReadDibLayout(const BITMAPINFO* info, DibLayout* layout) {
   if (!info || !layout) return false;
   const BITMAPINFOHEADER& h = info->bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biWidth <= 0 || h.biHeight == 0) return false;
+  // Beyond what a bitmap can hold here; also keeps the row arithmetic
+  // (width x bits per pixel) far from overflowing.
+  if (h.biWidth > kMaxDibSide || h.biHeight > kMaxDibSide || h.biHeight < -kMaxDibSide) return false;
   if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS) return false;
   switch (h.biBitCount) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;

@@ -18,8 +18,11 @@ struct DibLayout {
   std::vector<RGBQUAD> colorTable;
 };
 
+// The widest and tallest DIB a bitmap is made from (cairo's limit).
+constexpr int kMaxDibSide = 32767;
+
 // Reads the layout from a BITMAPINFO; false for formats not supported
-// (compressed, or an unknown depth).
+// (compressed, or an unknown depth) and for sizes beyond kMaxDibSide.
 bool ReadDibLayout(const BITMAPINFO* info, DibLayout* layout);
 int DibStride(int width, int bitsPixel);
 

@@ -9,6 +9,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,10 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   std::string utf8 = Utf8WithRange(shown.shown, shown.mnemonic, &begin, &end);
 
   const int lineHeight = font->metrics.ascent + font->metrics.descent;
-  const int rectWidth = std::max<LONG>(0, rect->right - rect->left);
+  // Pango measures in 1/1024 pixels within an int: wider boxes wrap and
+  // align as one of about two million pixels.
+  const int rectWidth = static_cast<int>(std::clamp<long long>(
+      static_cast<long long>(rect->right) - rect->left, 0, INT_MAX / PANGO_SCALE));
   const bool singleLine = format & DT_SINGLELINE;
   PangoLayout* layout = MakeLayout(font, utf8);
   if (singleLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
@@ -148,7 +152,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
     cairo_t* cr = canvas.cr();
     ApplyTextOptions(cr);
     if (!(format & DT_NOCLIP)) {
-      cairo_rectangle(cr, rect->left, rect->top, rectWidth, std::max<LONG>(0, rect->bottom - rect->top));
+      canvas.AddRectangle(*rect);
       cairo_clip(cr);
     }
     for (const PlacedLine& l : lines) {

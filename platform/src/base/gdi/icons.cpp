@@ -35,6 +35,7 @@ std::vector<uint8_t> OwnAlpha(BitmapObject* color) {
 
 HBITMAP BitmapFromSurface(cairo_surface_t* s, int width, int height, int rowOffset, int bitsPixel) {
   auto b = MakeBitmap(width, height, bitsPixel);
+  if (!b) return nullptr;
   cairo_surface_flush(s);
   cairo_surface_flush(b->surface);
   for (int y = 0; y < height; ++y) std::memcpy(PixelRow(b->surface, y), PixelRow(s, y + rowOffset), size_t(width) * 4);
@@ -65,8 +66,10 @@ HICON WINAPI CreateIconIndirect(PICONINFO info) {
   if (color) PullDibBits(color);
   std::vector<uint8_t> alpha = color ? OwnAlpha(color) : std::vector<uint8_t>{};
 
-  icon->image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, icon->width, icon->height);
   icon->colorCopy = NewOpaqueSurface(icon->width, icon->height, 0xFF000000u);
+  if (!icon->colorCopy) return nullptr;
+  icon->image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, icon->width, icon->height);
+  if (cairo_surface_status(icon->image) != CAIRO_STATUS_SUCCESS) return nullptr;
   icon->mask.assign(size_t(icon->width) * icon->height, 0);
   cairo_surface_flush(mask->surface);
   cairo_surface_flush(icon->image);
@@ -105,6 +108,7 @@ BOOL WINAPI GetIconInfo(HICON handle, PICONINFO info) {
   // Fresh bitmaps that the caller deletes, as on the platform.
   int maskHeight = icon->hadColorBitmap ? icon->height : icon->height * 2;
   auto mask = MakeBitmap(icon->width, maskHeight, 1);
+  if (!mask) return FALSE;
   cairo_surface_flush(mask->surface);
   cairo_surface_flush(icon->colorCopy);
   for (int y = 0; y < maskHeight; ++y) {

@@ -6,18 +6,54 @@
 
 namespace rt::gdi {
 
+bool SurfaceSizeFits(int width, int height) {
+  return width >= 1 && height >= 1 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide &&
+         static_cast<long long>(width) * height <= kMaxSurfacePixels;
+}
+
 cairo_surface_t* NewOpaqueSurface(int width, int height, uint32_t fill) {
   width = std::max(width, 1);
   height = std::max(height, 1);
+  if (!SurfaceSizeFits(width, height)) return nullptr;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // Out of memory, cairo hands back an error surface without pixels.
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || !cairo_image_surface_get_data(s)) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
   cairo_surface_flush(s);
   for (int y = 0; y < height; ++y) std::fill_n(PixelRow(s, y), width, fill);
   cairo_surface_mark_dirty(s);
   return s;
 }
 
-CairoSurface::CairoSurface(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), surface_(NewOpaqueSurface(width, height)) {}
+CairoSurface::CairoSurface(int width, int height) : surface_(MakeFitting(width, height)) {}
+
+cairo_surface_t* CairoSurface::MakeFitting(int width, int height) {
+  width = std::clamp(width, 1, kMaxSurfaceSide);
+  height = std::clamp(height, 1, kMaxSurfaceSide);
+  for (;;) {
+    if (SurfaceSizeFits(width, height)) {
+      if (cairo_surface_t* s = NewOpaqueSurface(width, height)) {
+        width_ = width;
+        height_ = height;
+        return s;
+      }
+      // No memory for this size: fall through and try a smaller one.
+      if (width == 1 && height == 1) break;
+    }
+    // Halve the longer side, so that the top-left part stays as square as
+    // the screen that might show it.
+    if (width >= height)
+      width = std::max(1, width / 2);
+    else
+      height = std::max(1, height / 2);
+  }
+  // Not even one pixel: a surface in the error state, which cairo accepts
+  // everywhere and draws nothing on.
+  width_ = height_ = 0;
+  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+}
 
 CairoSurface::~CairoSurface() { cairo_surface_destroy(surface_); }
 
@@ -28,18 +64,23 @@ const uint32_t* CairoSurface::Pixels(int* strideBytes) {
 }
 
 void CairoSurface::Resize(int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  if (width == width_ && height == height_) return;
-  cairo_surface_t* next = NewOpaqueSurface(width, height);
-  cairo_surface_flush(surface_);
-  int keepW = std::min(width, width_), keepH = std::min(height, height_);
-  for (int y = 0; y < keepH; ++y) std::memcpy(PixelRow(next, y), PixelRow(surface_, y), keepW * 4);
-  cairo_surface_mark_dirty(next);
-  cairo_surface_destroy(surface_);
+  int oldWidth = width_, oldHeight = height_;
+  cairo_surface_t* old = surface_;
+  if (std::clamp(width, 1, kMaxSurfaceSide) == oldWidth && std::clamp(height, 1, kMaxSurfaceSide) == oldHeight) return;
+  cairo_surface_t* next = MakeFitting(width, height);
+  if (width_ == oldWidth && height_ == oldHeight) {
+    // Shrunk to the size it already has: keep the old pixels.
+    cairo_surface_destroy(next);
+    return;
+  }
+  if (cairo_image_surface_get_data(next) && cairo_image_surface_get_data(old)) {
+    cairo_surface_flush(old);
+    int keepW = std::min(width_, oldWidth), keepH = std::min(height_, oldHeight);
+    for (int y = 0; y < keepH; ++y) std::memcpy(PixelRow(next, y), PixelRow(old, y), size_t(keepW) * 4);
+    cairo_surface_mark_dirty(next);
+  }
+  cairo_surface_destroy(old);
   surface_ = next;
-  width_ = width;
-  height_ = height;
 }
 
 std::unique_ptr<Surface> CreateSurface(int width, int height) { return std::make_unique<CairoSurface>(width, height); }
@@ -56,11 +97,12 @@ bool WritePng(Surface& surface, const char* path) {
 }
 
 bool WritePixelsPng(const uint32_t* pixels, int width, int height, int stride, const char* path) {
-  if (!pixels || !path || width <= 0 || height <= 0 || stride < width * 4) return false;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (!pixels || !path || width <= 0 || height <= 0 || stride / 4 < width) return false;
+  cairo_surface_t* s = NewOpaqueSurface(width, height);
+  if (!s) return false;
   cairo_surface_flush(s);
   const auto* src = reinterpret_cast<const uint8_t*>(pixels);
-  for (int y = 0; y < height; ++y) std::memcpy(PixelRow(s, y), src + y * stride, width * 4);
+  for (int y = 0; y < height; ++y) std::memcpy(PixelRow(s, y), src + size_t(y) * stride, size_t(width) * 4);
   cairo_surface_mark_dirty(s);
   bool ok = cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);

@@ -7,6 +7,9 @@
 
 namespace rt::gdi {
 
+// A window's surface. A window larger than the limits allow draws into the
+// largest surface that can be made, its top-left part; what lies beyond
+// it stays unpainted. Width() and Height() are the surface's own size.
 class CairoSurface : public Surface {
  public:
   CairoSurface(int width, int height);
@@ -18,12 +21,27 @@ class CairoSurface : public Surface {
   void Resize(int width, int height);
 
  private:
-  int width_;
-  int height_;
-  cairo_surface_t* surface_;
+  // Makes the surface for a window of that size, shrinking the size until
+  // one can be made; sets width_ and height_ to what was made.
+  cairo_surface_t* MakeFitting(int width, int height);
+
+  int width_ = 1;
+  int height_ = 1;
+  cairo_surface_t* surface_ = nullptr;
 };
 
-// A new opaque white image surface (at least 1x1).
+// cairo makes image surfaces of at most this many pixels a side.
+constexpr int kMaxSurfaceSide = 32767;
+// The most pixels one surface or bitmap may hold (128 MiB): more than an
+// 8K screen shows, so a window that large keeps every pixel a screen
+// could present, while a hostile size cannot exhaust the memory.
+constexpr long long kMaxSurfacePixels = 1LL << 25;
+
+// Whether a surface of this size (both sides >= 1) is within the limits.
+bool SurfaceSizeFits(int width, int height);
+
+// A new opaque image surface filled with `fill` (at least 1x1); null when
+// the size is beyond the limits or the memory cannot be had.
 cairo_surface_t* NewOpaqueSurface(int width, int height, uint32_t fill = 0xFFFFFFFF);
 
 // Direct pixel access: premultiplied ARGB words, row by row.

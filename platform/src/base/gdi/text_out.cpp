@@ -43,7 +43,7 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, L
   ApplyTextOptions(cr);
   if (rect && (options & ETO_OPAQUE)) canvas.FillRect(*rect, dc->state.bkColor);
   if (rect && (options & ETO_CLIPPED)) {
-    cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    canvas.AddRectangle(*rect);
     cairo_clip(cr);
   }
   if (count == 0) return TRUE;

@@ -44,8 +44,14 @@ void RewriteColourTable(std::vector<RGBQUAD>& table, const DibView& dib, UINT fl
 
 HBITMAP BitmapFromDib(const uint8_t* data, size_t size, int cx, int cy, UINT flags) {
   DibView dib;
-  if (!ReadDib(data, size, false, &dib)) return nullptr;
-  if (cx < 0 || cy < 0) return nullptr;
+  if (!ReadDib(data, size, false, &dib)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
+  if (cx < 0 || cy < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   int width = cx ? cx : dib.width;
   int height = cy ? cy : dib.height;
   std::vector<RGBQUAD> table(dib.colours, dib.colours + dib.colourCount);
@@ -104,7 +110,10 @@ HBITMAP LoadBitmapFromFile(LPCWSTR path, int cx, int cy, UINT flags) {
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
   std::fclose(file);
-  if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return nullptr;
+  if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') {
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
   return BitmapFromDib(bytes.data() + sizeof(BITMAPFILEHEADER), bytes.size() - sizeof(BITMAPFILEHEADER), cx, cy, flags);
 }
 

@@ -30,8 +30,11 @@ bool ReadDib(const uint8_t* data, size_t size, bool iconImage, DibView* view) {
   v.bitsPixel = bpp;
   v.stride = DibRowStride(v.width, bpp);
   if (bpp <= 8) {
-    v.colourCount = h->biClrUsed ? static_cast<int>(h->biClrUsed) : (1 << bpp);
-    if (v.colourCount > (1 << bpp)) return false;
+    // Compared as the unsigned count it is: no table holds more entries
+    // than the depth can index.
+    DWORD count = h->biClrUsed ? h->biClrUsed : (1u << bpp);
+    if (count > (1u << bpp)) return false;
+    v.colourCount = static_cast<int>(count);
   }
   size_t tableEnd = h->biSize + size_t(v.colourCount) * sizeof(RGBQUAD);
   size_t pixelsEnd = tableEnd + size_t(v.stride) * rows;

@@ -3,9 +3,11 @@
 // (CreateIconFromResourceEx), LoadIconW, and the system's own icons.
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "gdi/dib_format.h"
 #include "resource/dib_image.h"
 #include "resource/image_loading.h"
 #include "resource/resource_table.h"
@@ -116,14 +118,63 @@ HICON MakeApplicationIcon() {
 
 }  // namespace
 
+int BestImageOfGroup(const uint8_t* dir, size_t size, BOOL icon, int cx, int cy, UINT flags) {
+  if (!dir || size < sizeof(GroupIconHeader)) return 0;
+  GroupIconHeader header;
+  std::memcpy(&header, dir, sizeof(header));
+  if (header.reserved != 0 || header.type != (icon ? 1 : 2) || header.count == 0) return 0;
+  // Every entry the count promises must be there.
+  if ((size - sizeof(GroupIconHeader)) / sizeof(GroupIconEntry) < header.count) return 0;
+  DefaultSize(icon, &cx, &cy);
+  int wantedBits = (flags & LR_MONOCHROME) ? 1 : kScreenBitsPixel;
+  // Closest size first (a larger image wins a tie, as shrinking looks
+  // better); then the deepest colour the screen shows (the shallowest
+  // above it when none fits).
+  int best = -1;
+  long long bestDistance = 0;
+  int bestWidth = 0, bestBits = 0;
+  WORD bestId = 0;
+  for (int i = 0; i < header.count; ++i) {
+    GroupIconEntry e;
+    std::memcpy(&e, dir + sizeof(GroupIconHeader) + size_t(i) * sizeof(GroupIconEntry), sizeof(e));
+    int width = e.width ? e.width : 256;
+    int height = e.height ? e.height : 256;
+    int bits = icon ? e.bitCount : 1;
+    if (bits == 0) bits = e.colourCount >= 16 ? 4 : e.colourCount ? 1 : 8;
+    // In 64 bits: the wanted size may be any int.
+    long long distance = std::llabs(static_cast<long long>(width) - cx) + std::llabs(static_cast<long long>(height) - cy);
+    bool better;
+    if (best < 0 || distance != bestDistance) {
+      better = best < 0 || distance < bestDistance;
+    } else if (width != bestWidth) {
+      better = width > bestWidth;
+    } else if ((bits <= wantedBits) != (bestBits <= wantedBits)) {
+      better = bits <= wantedBits;
+    } else {
+      better = bits <= wantedBits ? bits > bestBits : bits < bestBits;
+    }
+    if (better) {
+      best = i;
+      bestDistance = distance;
+      bestWidth = width;
+      bestBits = bits;
+      bestId = e.id;
+    }
+  }
+  return best < 0 ? 0 : bestId;
+}
+
 HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy, UINT flags) {
   DWORD dirSize = 0;
   const uint8_t* dir = ResourceData(module, icon ? RT_GROUP_ICON : RT_GROUP_CURSOR, name, &dirSize);
-  if (!dir || dirSize < sizeof(GroupIconHeader)) return nullptr;
+  if (!dir) return nullptr;
   int lookupCx = cx, lookupCy = cy;
   DefaultSize(icon, &lookupCx, &lookupCy);
-  int id = LookupIconIdFromDirectoryEx(const_cast<PBYTE>(dir), icon, lookupCx, lookupCy, flags);
-  if (id == 0) return nullptr;
+  int id = BestImageOfGroup(dir, dirSize, icon, lookupCx, lookupCy, flags);
+  if (id == 0) {
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
   DWORD imageSize = 0;
   const uint8_t* image = ResourceData(module, icon ? RT_ICON : RT_CURSOR, MAKEINTRESOURCEW(id), &imageSize);
   if (!image) return nullptr;
@@ -152,63 +203,48 @@ using namespace rt::resource;
 
 extern "C" {
 
+// The caller of the platform's function vouches for the directory; its
+// size is what its own count says.
 int WINAPI LookupIconIdFromDirectoryEx(PBYTE dir, BOOL icon, int cx, int cy, UINT flags) {
   if (!dir) return 0;
-  auto* header = reinterpret_cast<const GroupIconHeader*>(dir);
-  if (header->reserved != 0 || header->type != (icon ? 1 : 2) || header->count == 0) return 0;
-  DefaultSize(icon, &cx, &cy);
-  auto* entries = reinterpret_cast<const GroupIconEntry*>(dir + sizeof(GroupIconHeader));
-  int wantedBits = (flags & LR_MONOCHROME) ? 1 : kScreenBitsPixel;
-  // Closest size first (a larger image wins a tie, as shrinking looks
-  // better); then the deepest colour the screen shows (the shallowest
-  // above it when none fits).
-  int best = -1;
-  int bestDistance = 0, bestWidth = 0, bestBits = 0;
-  for (int i = 0; i < header->count; ++i) {
-    const GroupIconEntry& e = entries[i];
-    int width = e.width ? e.width : 256;
-    int height = e.height ? e.height : 256;
-    int bits = icon ? e.bitCount : 1;
-    if (bits == 0) bits = e.colourCount >= 16 ? 4 : e.colourCount ? 1 : 8;
-    int distance = (width > cx ? width - cx : cx - width) + (height > cy ? height - cy : cy - height);
-    bool better;
-    if (best < 0 || distance != bestDistance) {
-      better = best < 0 || distance < bestDistance;
-    } else if (width != bestWidth) {
-      better = width > bestWidth;
-    } else if ((bits <= wantedBits) != (bestBits <= wantedBits)) {
-      better = bits <= wantedBits;
-    } else {
-      better = bits <= wantedBits ? bits > bestBits : bits < bestBits;
-    }
-    if (better) {
-      best = i;
-      bestDistance = distance;
-      bestWidth = width;
-      bestBits = bits;
-    }
-  }
-  return best < 0 ? 0 : entries[best].id;
+  GroupIconHeader header;
+  std::memcpy(&header, dir, sizeof(header));
+  return BestImageOfGroup(dir, sizeof(GroupIconHeader) + size_t(header.count) * sizeof(GroupIconEntry), icon, cx, cy,
+                          flags);
 }
 
 HICON WINAPI CreateIconFromResourceEx(PBYTE bits, DWORD size, BOOL icon, DWORD version, int cx, int cy, UINT flags) {
-  if (!bits || (version != 0x00030000 && version != 0x00020000)) return nullptr;
+  if (!bits || (version != 0x00030000 && version != 0x00020000)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   DWORD hotspotX = 0, hotspotY = 0;
   if (!icon) {
     // Cursor images start with the hot spot.
-    if (size < 4) return nullptr;
+    if (size < 4) {
+      SetLastError(ERROR_INVALID_DATA);
+      return nullptr;
+    }
     hotspotX = bits[0] | (bits[1] << 8);
     hotspotY = bits[2] | (bits[3] << 8);
     bits += 4;
     size -= 4;
   }
   DibView dib;
-  if (!ReadDib(bits, size, true, &dib)) return nullptr;
+  if (!ReadDib(bits, size, true, &dib)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
   if (cx == 0) cx = (flags & LR_DEFAULTSIZE) ? GetSystemMetrics(icon ? SM_CXICON : SM_CXCURSOR) : dib.width;
   if (cy == 0) cy = (flags & LR_DEFAULTSIZE) ? GetSystemMetrics(icon ? SM_CYICON : SM_CYCURSOR) : dib.height;
-  if (cx <= 0 || cy <= 0) return nullptr;
+  if (cx <= 0 || cy <= 0 || cx > rt::gdi::kMaxDibSide || cy > rt::gdi::kMaxDibSide) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  // The colour bitmap first: it fails for a size no bitmap can have, before
+  // the mask's bits are gathered.
   HBITMAP colour = MakeColourBitmap(dib, cx, cy);
-  HBITMAP mask = MakeMaskBitmap(dib, cx, cy);
+  HBITMAP mask = colour ? MakeMaskBitmap(dib, cx, cy) : nullptr;
   HICON result = nullptr;
   if (colour && mask) {
     ICONINFO ii{icon, hotspotX, hotspotY, mask, colour};
@@ -216,6 +252,7 @@ HICON WINAPI CreateIconFromResourceEx(PBYTE bits, DWORD size, BOOL icon, DWORD v
   }
   if (colour) DeleteObject(colour);
   if (mask) DeleteObject(mask);
+  if (!result) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
   return result;
 }
 

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "resource/res_file.h"
 
 namespace rt::resource {
@@ -13,6 +16,11 @@ namespace rt::resource {
 // cx x cy (0 = SM_CXICON/SM_CYICON for the choice), made at that size, or
 // at the chosen image's own size when cx/cy are 0 without LR_DEFAULTSIZE.
 HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy, UINT flags);
+// The id of the image of an icon (or cursor) group of `size` bytes that
+// best fits cx x cy (0 = SM_CXICON/SM_CYICON), as
+// LookupIconIdFromDirectoryEx chooses; 0 for a group that is not one or
+// whose entries run past its bytes.
+int BestImageOfGroup(const uint8_t* dir, size_t size, BOOL icon, int cx, int cy, UINT flags);
 // The system's own icons (IDI_APPLICATION ...), for a null instance.
 HICON SystemIcon(LPCWSTR name);
 

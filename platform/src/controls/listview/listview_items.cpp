@@ -183,11 +183,12 @@ LRESULT GetNextItem(ListViewState& s, int start, UINT flags) {
   }
   if (direction) return -1;  // left/right are not meaningful in report view
   if (flags & LVNI_PREVIOUS) {
-    for (int i = std::min(start, ItemCount(s)) - 1; i >= 0; --i)
+    for (long long i = static_cast<long long>(std::min(start, ItemCount(s))) - 1; i >= 0; --i)
       if (MatchesState(s.rows[i], flags)) return i;
     return -1;
   }
-  for (int i = std::max(start + 1, 0); i < ItemCount(s); ++i)
+  // From the row after `start` (in 64 bits: INT_MAX has no row after it).
+  for (long long i = std::max(static_cast<long long>(start) + 1, 0LL); i < ItemCount(s); ++i)
     if (MatchesState(s.rows[i], flags)) return i;
   return -1;
 }

@@ -4,6 +4,7 @@
 
 #include "listview_columns.h"
 #include "listview_layout.h"
+#include "system/saturating.h"
 
 namespace rt::listview {
 namespace {
@@ -163,10 +164,11 @@ LRESULT OnMouseWheel(ListViewState& s, int delta) {
 
 LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
   EnsureLayout(s);
-  int unit = VerticalUnit(s);
-  // Whole rows without group view, rounded away from zero as the platform does.
-  int rows = dy > 0 ? (dy + unit - 1) / unit : -((-dy + unit - 1) / unit);
-  ScrollTo(s, s.scrollX + dx, s.scrollY + rows * unit);
+  long long unit = VerticalUnit(s);
+  // Whole rows without group view, rounded away from zero as the platform
+  // does; in 64 bits, so that any int distance just scrolls to the end.
+  long long rows = dy > 0 ? (dy + unit - 1) / unit : -((-static_cast<long long>(dy) + unit - 1) / unit);
+  ScrollTo(s, system::AddClamped(s.scrollX, dx), system::AddClamped(s.scrollY, rows * unit));
   return TRUE;
 }
 

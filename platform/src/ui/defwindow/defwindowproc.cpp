@@ -2,7 +2,10 @@
 // and delegates: frame, caption, window-menu and scroll-bar messages to
 // the non-client area, what the window record answers by itself to the
 // window manager's defaults, and the few answers that need neither here.
+#include <algorithm>
+
 #include "nonclient/nonclient.h"
+#include "system/saturating.h"
 #include "window/window.h"
 #include "window/window_defaults.h"
 
@@ -28,9 +31,14 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
     case WM_NCCALCSIZE: {
       auto* r = reinterpret_cast<RECT*>(lParam);
       if (!r) return 0;
-      RECT client = nonclient::CalcClientRect(hwnd, r->right - r->left, r->bottom - r->top);
+      // Any rectangle the caller proposes, inverted or at the ends of the
+      // int range, gives a client rectangle that is not inverted.
       RECT whole = *r;
-      *r = RECT{whole.left + client.left, whole.top + client.top, whole.left + client.right, whole.top + client.bottom};
+      RECT client = nonclient::CalcClientRect(hwnd, std::max(0, system::RectWidth(whole)),
+                                              std::max(0, system::RectHeight(whole)));
+      *r = system::OffsetClamped(client, whole.left, whole.top);
+      r->right = std::max(r->left, r->right);
+      r->bottom = std::max(r->top, r->bottom);
       return 0;
     }
     case WM_NCPAINT:

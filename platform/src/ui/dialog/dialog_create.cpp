@@ -60,8 +60,13 @@ bool LoadDialogTemplate(HINSTANCE instance, LPCWSTR name, DialogTemplate* out) {
   HGLOBAL loaded = LoadResource(instance, resource);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (!bytes) return false;
+  // The resource's bytes bound the template; none at all is no template.
   DWORD size = SizeofResource(instance, resource);
-  return ParseDialogTemplate(bytes, size ? size : kUnknownSize, out);
+  if (!ParseDialogTemplate(bytes, size, out)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return false;
+  }
+  return true;
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dlg, HWND owner, DLGPROC proc,

@@ -99,8 +99,8 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
   w->parent = parent;
   w->owner = owner;
   w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
-  w->rect = RECT{x, y, x + width, y + height};
-  w->client = RECT{0, 0, width, height};
+  w->rect = PlacedRect(x, y, width, height);
+  w->client = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
   m.windows[w->handle] = std::move(record);
   if (parent)
     parent->children.push_back(w);  // new children go to the bottom: tab order = creation order
@@ -111,6 +111,8 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
 
   if (!parent) {
     bool popup = IsMenuLikePopup(style, exStyle);
+    // A window beyond what one surface can hold draws into the largest
+    // one that can be made (its top-left part).
     w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height));
     w->hostWindow = host::CurrentHost().CreateHostWindow(w->rect, popup, windowName ? windowName : u"");
   }

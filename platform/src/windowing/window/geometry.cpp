@@ -3,35 +3,33 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
+#include "system/saturating.h"
 
 #include <algorithm>
+#include <climits>
 
 using namespace rt;
 
 namespace rt {
 
+// Origins are sums over the ancestors; they stop at the ends of the int
+// range, where nothing is on any surface or screen anyway.
 POINT WindowOriginInSurface(Window* w) {
-  POINT p{0, 0};
+  long long x = 0, y = 0;
   for (Window* c = w; c && c->parent; c = c->parent) {
-    p.x += c->rect.left + c->parent->client.left;
-    p.y += c->rect.top + c->parent->client.top;
+    x += static_cast<long long>(c->rect.left) + c->parent->client.left;
+    y += static_cast<long long>(c->rect.top) + c->parent->client.top;
   }
-  return p;
+  return POINT{system::ClampToInt(x), system::ClampToInt(y)};
 }
 
 POINT WindowOriginOnScreen(Window* w) {
   Window* top = TopLevelOf(w);
   POINT p = WindowOriginInSurface(w);
-  p.x += top->rect.left;
-  p.y += top->rect.top;
-  return p;
+  return POINT{system::AddClamped(p.x, top->rect.left), system::AddClamped(p.y, top->rect.top)};
 }
 
-RECT ClientRectInParent(Window* w) {
-  RECT r = w->client;
-  OffsetRect(&r, w->rect.left, w->rect.top);
-  return r;
-}
+RECT ClientRectInParent(Window* w) { return system::OffsetClamped(w->client, w->rect.left, w->rect.top); }
 
 void RecalcNonClient(Window* w) {
   if (!w) return;
@@ -41,10 +39,13 @@ void RecalcNonClient(Window* w) {
   params.rgrc[2] = ClientRectInParent(w);
   SendMessageW(w->handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&params.rgrc[0]));
   if (!FindWindowRecord(w->handle)) return;
-  RECT c = params.rgrc[0];
-  OffsetRect(&c, -w->rect.left, -w->rect.top);
-  c.right = std::max(c.left, c.right);
-  c.bottom = std::max(c.top, c.bottom);
+  // Whatever the answer, the client area lies inside the window.
+  RECT c = system::OffsetClamped(params.rgrc[0], -static_cast<long long>(w->rect.left), -static_cast<long long>(w->rect.top));
+  int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+  c.left = std::clamp<LONG>(c.left, 0, width);
+  c.top = std::clamp<LONG>(c.top, 0, height);
+  c.right = std::clamp<LONG>(c.right, c.left, width);
+  c.bottom = std::clamp<LONG>(c.bottom, c.top, height);
   w->client = c;
   w->frameNeedsPaint = true;
   Manager().changedSinceIdle = true;
@@ -84,6 +85,18 @@ void ApplyNewRect(Window* w, RECT r, bool repaint) {
 
 }  // namespace
 
+namespace rt {
+
+RECT PlacedRect(int x, int y, int width, int height) {
+  auto edge = [](int origin, int size) {
+    long long end = static_cast<long long>(origin) + std::max(0, size);
+    return static_cast<LONG>(std::min<long long>(end, INT_MAX));
+  };
+  return RECT{x, y, edge(x, width), edge(y, height)};
+}
+
+}  // namespace rt
+
 extern "C" BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
   Window* w = FindWindowRecord(hwnd);
   if (!w || !rect) return FALSE;
@@ -102,7 +115,7 @@ extern "C" BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
 extern "C" BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   Window* w = FindWindowRecord(hwnd);
   if (!w) return FALSE;
-  ApplyNewRect(w, RECT{x, y, x + std::max(0, width), y + std::max(0, height)}, repaint != FALSE);
+  ApplyNewRect(w, PlacedRect(x, y, width, height), repaint != FALSE);
   return TRUE;
 }
 
@@ -110,11 +123,9 @@ extern "C" BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, i
   Window* w = FindWindowRecord(hwnd);
   if (!w) return FALSE;
   RECT r = w->rect;
-  if (!(flags & SWP_NOMOVE)) OffsetRect(&r, x - r.left, y - r.top);
-  if (!(flags & SWP_NOSIZE)) {
-    r.right = r.left + std::max(0, cx);
-    r.bottom = r.top + std::max(0, cy);
-  }
+  int left = (flags & SWP_NOMOVE) ? r.left : x, top = (flags & SWP_NOMOVE) ? r.top : y;
+  int width = (flags & SWP_NOSIZE) ? r.right - r.left : cx, height = (flags & SWP_NOSIZE) ? r.bottom - r.top : cy;
+  r = PlacedRect(left, top, width, height);
   ApplyNewRect(w, r, !(flags & SWP_NOREDRAW));
   if (!(w = FindWindowRecord(hwnd))) return TRUE;
   if (flags & SWP_FRAMECHANGED) {

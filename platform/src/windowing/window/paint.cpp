@@ -8,6 +8,7 @@
 #include "window/window_manager.h"
 
 #include "gdi/surface.h"
+#include "system/saturating.h"
 #include "window/region.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ std::map<HDC, DcOwner>& DcOwners() {
 
 RECT ToSurface(Window* w, RECT windowCoords) {
   POINT o = WindowOriginInSurface(w);
-  OffsetRect(&windowCoords, o.x, o.y);
-  return windowCoords;
+  return system::OffsetClamped(windowCoords, o.x, o.y);
 }
 
 // Client rect of an ancestor chain, intersected, in surface coordinates.

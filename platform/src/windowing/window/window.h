@@ -121,6 +121,11 @@ void BringToTop(Window* w);
 // surface, so the host receives it at the next idle point.
 void MarkSurfaceDirty(Window* w, const RECT& windowCoords);
 
+// The rectangle of a window placed at (x, y) with that size (negative
+// sizes count as 0). Edges that would pass the coordinate range stop at
+// its end, so every width and height of a window fits an int.
+RECT PlacedRect(int x, int y, int width, int height);
+
 // Sends WM_NCCALCSIZE and stores the new client rect; invalidates the frame.
 void RecalcNonClient(Window* w);
 
