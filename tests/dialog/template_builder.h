@@ -14,7 +14,7 @@ namespace dialog_test {
 class TemplateBuilder {
  public:
   TemplateBuilder(DWORD style, DWORD exStyle, short x, short y, short cx, short cy, const std::u16string& title,
-                  bool withFont = true) {
+                  bool withFont = true, WORD pointSize = 8) {
     Word(1);
     Word(0xFFFF);
     Dword(0);  // help id
@@ -27,7 +27,7 @@ class TemplateBuilder {
     Word(0);  // class
     String(title);
     if (withFont) {
-      Word(8);    // points
+      Word(pointSize);
       Word(0);    // weight
       Word(0x0100);  // italic 0, charset DEFAULT_CHARSET
       String(u"MS Shell Dlg");
