@@ -26,7 +26,12 @@
 #include <thread>
 #include <vector>
 
+#include "process.h"
+
 namespace {
+
+using e2e::Spawn;
+using e2e::WaitForExit;
 
 const std::string kExecutable = std::string(TOVRELL_BINARY_DIR) + "/Tovrell";
 const std::string kOutDir = std::string(TOVRELL_BINARY_DIR) + "/e2e";
@@ -41,34 +46,6 @@ std::string ReadFile(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && st.st_size > 0;
-}
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    for (const std::string& e : env) {
-      if (e.back() == '=')
-        unsetenv(e.substr(0, e.size() - 1).c_str());
-      else
-        putenv(strdup(e.c_str()));
-    }
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-// Waits for the child to end; returns its exit status or -1 on time-out.
-int WaitForExit(pid_t pid, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
 }
 
 bool WaitFor(const std::function<bool()>& condition, int seconds) {

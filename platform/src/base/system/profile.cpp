@@ -1,7 +1,8 @@
 // The system profile and its TOVRELL_PROFILE syntax (see profile.h).
 #include "system/profile.h"
 
-#include <cstdio>
+#include "system/variables.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -82,7 +83,8 @@ bool ApplySwitch(SystemProfile& p, const std::string& item) {
   return false;
 }
 
-bool ParseSwitches(const std::string& switches, SystemProfile* out) {
+// `badSwitch` (may be null) receives the first switch not understood.
+bool ParseSwitches(const std::string& switches, SystemProfile* out, std::string* badSwitch = nullptr) {
   SystemProfile parsed;
   std::stringstream items(switches);
   std::string item;
@@ -90,7 +92,10 @@ bool ParseSwitches(const std::string& switches, SystemProfile* out) {
     size_t first = item.find_first_not_of(" \t");
     size_t last = item.find_last_not_of(" \t");
     item = first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
-    if (!ApplySwitch(parsed, item)) return false;
+    if (!ApplySwitch(parsed, item)) {
+      if (badSwitch) *badSwitch = item;
+      return false;
+    }
   }
   *out = parsed;
   return true;
@@ -98,9 +103,11 @@ bool ParseSwitches(const std::string& switches, SystemProfile* out) {
 
 SystemProfile ProfileFromEnvironment() {
   SystemProfile p;
-  const char* switches = std::getenv("TOVRELL_PROFILE");
-  if (switches && !ParseSwitches(switches, &p)) {
-    std::fprintf(stderr, "tovrell: TOVRELL_PROFILE \"%s\" not understood; using the default profile\n", switches);
+  const char* switches = system::VariableValue("TOVRELL_PROFILE");
+  std::string bad;
+  if (switches && !ParseSwitches(switches, &p, &bad)) {
+    system::ReportProblem("TOVRELL_PROFILE: the switch " + system::ShownValue(bad) +
+                          " is not understood; using the default profile");
     p = SystemProfile();
   }
   return p;

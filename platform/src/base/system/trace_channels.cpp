@@ -1,5 +1,7 @@
 #include "system/trace_channels.h"
 
+#include "system/variables.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -23,12 +25,11 @@ std::string Trimmed(const std::string& item) {
 unsigned EnabledChannels() {
   static const unsigned enabled = [] {
     std::string unknown;
-    unsigned channels = ParseTraceChannels(std::getenv("TOVRELL_TRACE"), &unknown);
+    unsigned channels = ParseTraceChannels(VariableValue("TOVRELL_TRACE"), &unknown);
     if (!unknown.empty()) {
       std::string known;
       for (const char* name : kNames) known += (known.empty() ? "" : ",") + std::string(name);
-      std::fprintf(stderr, "tovrell: TOVRELL_TRACE names no channel %s (channels: %s)\n", unknown.c_str(),
-                   known.c_str());
+      ReportProblem("TOVRELL_TRACE: no channel is called " + ShownValue(unknown) + " (channels: " + known + ")");
     }
     return channels;
   }();

@@ -3,8 +3,8 @@
 #include "host/host.h"
 
 #include "system/display.h"
+#include "system/variables.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -18,23 +18,28 @@ bool g_headlessRequested = false;
 Host* g_host = nullptr;
 
 Host* MakeChosenHost() {
-  const char* env = std::getenv("TOVRELL_HOST");
+  const char* env = system::VariableValue("TOVRELL_HOST");
   std::string choice = env ? env : "";
   if (g_headlessRequested || choice == "headless") return MakeHeadlessHost().release();
+  if (!choice.empty() && choice != "x11") {
+    // Taking an unknown host for "either" would run the program somewhere
+    // the caller did not ask for.
+    system::ReportProblem("TOVRELL_HOST: no host is called " + system::ShownValue(choice) + " (hosts: headless, x11)");
+    std::exit(1);
+  }
   std::unique_ptr<Host> x11 = MakeX11Host();
   if (x11) return x11.release();
   if (choice == "x11") {
-    std::fprintf(stderr, "tovrell: TOVRELL_HOST=x11 but no X display can be opened\n");
+    system::ReportProblem("TOVRELL_HOST: x11 is asked for but no X display can be opened");
     std::exit(1);
   }
   // Nobody could see or end a program running on the headless host by
   // itself, so it shows that it works the way a snapshot run does.
-  const char* snapshot = std::getenv("TOVRELL_SNAPSHOT");
-  if (!snapshot || !*snapshot) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tovrell-dialog.png";
+  if (!system::VariableValue("TOVRELL_SNAPSHOT")) {
+    const char* tmp = system::VariableValue("TMPDIR");
+    std::string path = std::string(tmp ? tmp : "/tmp") + "/tovrell-dialog.png";
     setenv("TOVRELL_SNAPSHOT", path.c_str(), 1);
-    std::fprintf(stderr, "tovrell: no X display can be opened; running on the headless host\n");
+    system::ReportProblem("no X display can be opened; running on the headless host");
   }
   return MakeHeadlessHost().release();
 }

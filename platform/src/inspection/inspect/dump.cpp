@@ -7,6 +7,8 @@
 // by its descendants depth-first in z-order (topmost child first).
 #include "inspect/inspect.h"
 
+#include "output/output_file.h"
+#include "system/variables.h"
 #include "window/window.h"
 
 #include <cstdio>
@@ -126,17 +128,22 @@ std::string DumpJson() {
 }
 
 void OnIdle() {
-  const char* path = std::getenv("TOVRELL_DUMP");
-  if (!path || !*path) return;
+  const char* path = system::VariableValue("TOVRELL_DUMP");
+  if (!path) return;
   std::string text = DumpJson();
   if (text == LastWritten()) return;
-  // Readers never see a half-written file: write aside, then rename over.
-  std::string temporary = std::string(path) + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return;
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && std::rename(temporary.c_str(), path) == 0) LastWritten() = std::move(text);
+  // Readers never see a half-written file (ReplaceFileContents). A path
+  // that cannot take the file is reported once, when it is first tried;
+  // the program goes on without a dump, which is all the variable asks.
+  std::string problem = ReplaceFileContents(path, text);
+  static std::string reported;
+  if (problem.empty()) {
+    LastWritten() = std::move(text);
+    reported.clear();
+  } else if (reported != path) {
+    reported = path;
+    system::ReportProblem("TOVRELL_DUMP: no dump is written to " + system::ShownValue(path) + ": " + problem);
+  }
 }
 
 }  // namespace rt::inspect

@@ -5,6 +5,8 @@
 #include "gdi/surface.h"
 #include "host/host.h"
 #include "host/screen_image.h"
+#include "output/output_file.h"
+#include "system/variables.h"
 #include "window/window.h"
 
 #include <algorithm>
@@ -87,8 +89,8 @@ DWORD g_snapshotTime = 0;  // GetTickCount when the snapshot was taken, 0 = not 
 
 void TakeSnapshotOnce() {
   static bool done = false;
-  const char* path = std::getenv("TOVRELL_SNAPSHOT");
-  if (!path || !*path) return;
+  const char* path = system::VariableValue("TOVRELL_SNAPSHOT");
+  if (!path) return;
   if (done) {
     if (g_snapshotTime && GetTickCount() - g_snapshotTime > kSnapshotGraceMs && !VisibleTopLevels().empty()) {
       std::fprintf(stderr, "tovrell: still running %u ms after the snapshot; exiting\n", kSnapshotGraceMs);
@@ -99,12 +101,16 @@ void TakeSnapshotOnce() {
   std::vector<Window*> windows = VisibleTopLevels();
   if (windows.empty()) return;  // nothing presented yet; try at the next idle
   done = true;
-  if (WriteSnapshot(windows, path)) {
-    std::printf("snapshot written to %s\n", AbsolutePath(path).c_str());
+  std::string problem = inspect::OutputPathProblem(path);
+  if (problem.empty() && !WriteSnapshot(windows, path)) problem = "it cannot be written";
+  if (!problem.empty()) {
+    // The picture was what the run was for: end it, and say it failed.
+    system::ReportProblem("TOVRELL_SNAPSHOT: no picture is written to " + system::ShownValue(path) + ": " + problem);
     std::fflush(stdout);
-  } else {
-    std::fprintf(stderr, "tovrell: cannot write snapshot %s\n", path);
+    std::exit(1);
   }
+  std::printf("snapshot written to %s\n", AbsolutePath(path).c_str());
+  std::fflush(stdout);
   QueueEscape(windows);
   g_snapshotTime = std::max<DWORD>(1, GetTickCount());
 }
