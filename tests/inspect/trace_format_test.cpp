@@ -2,6 +2,8 @@
 // be read are set to an address that would crash if they were.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -39,7 +41,7 @@ TEST(TraceFormat, FullGroupShowsTextsIdStateAndAlignment) {
   group.pszTask = task;
   group.pszFooter = kUnreadable;  // LVGF_FOOTER is not in the mask
 
-  std::string text = rt::inspect::FormatLvGroup(group, true);
+  std::string text = rt::inspect::FormatLvGroup(group, rt::inspect::Texts::Given);
   const std::string size = "cbSize=" + std::to_string(sizeof(LVGROUP));
   ExpectContains(text, size);
   ExpectContains(text, "mask=0x031D(HEADER|STATE|ALIGN|GROUPID|SUBTITLE|TASK)");
@@ -64,7 +66,7 @@ TEST(TraceFormat, ShortGroupIsReadOnlyUpToItsSize) {
   group.iGroupId = 7;
   group.pszSubtitle = kUnreadable;  // beyond cbSize: not part of the caller's structure
   group.pszTask = kUnreadable;
-  std::string text = rt::inspect::FormatLvGroup(group, true);
+  std::string text = rt::inspect::FormatLvGroup(group, rt::inspect::Texts::Given);
   ExpectContains(text, "iGroupId=7");
   ExpectLacks(text, "subtitle");
   ExpectLacks(text, "task=");
@@ -82,7 +84,7 @@ TEST(TraceFormat, ItemShowsMaskedMembersAndEscapesText) {
   item.lParam = 0x2A;
   item.iGroupId = 1;
   item.iIndent = 99;  // LVIF_INDENT not set
-  std::string text = rt::inspect::FormatLvItem(item, true);
+  std::string text = rt::inspect::FormatLvItem(item, rt::inspect::Texts::Given);
   ExpectContains(text, "mask=0x010D(TEXT|PARAM|STATE|GROUPID)");
   ExpectContains(text, "iItem=3 iSubItem=1");
   ExpectContains(text, "state=0x0003(FOCUSED|SELECTED) stateMask=0x0002(SELECTED)");
@@ -92,7 +94,7 @@ TEST(TraceFormat, ItemShowsMaskedMembersAndEscapesText) {
   ExpectLacks(text, "iIndent");
 
   item.pszText = LPSTR_TEXTCALLBACKW;
-  ExpectContains(rt::inspect::FormatLvItem(item, true), "text=callback");
+  ExpectContains(rt::inspect::FormatLvItem(item, rt::inspect::Texts::Given), "text=callback");
 }
 
 TEST(TraceFormat, GetMessagesReadTheBufferOnlyOnReturn) {
@@ -172,7 +174,7 @@ TEST(TraceFormat, HeaderItemShowsFormatWidthAndBitmap) {
   item.pszText = title;
   item.hbm = reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(0xB0));
   item.fmt = HDF_BITMAP | HDF_BITMAP_ON_RIGHT | HDF_STRING;
-  std::string text = rt::inspect::FormatHdItem(item, true);
+  std::string text = rt::inspect::FormatHdItem(item, rt::inspect::Texts::Given);
   ExpectContains(text, "fmt=0x7000(BITMAP_ON_RIGHT|BITMAP|STRING)");
   ExpectContains(text, "cxy=120");
   ExpectContains(text, "hbm=0xB0");
@@ -212,6 +214,49 @@ TEST(TraceLines, NameTheWindowTheMessageAndTheDepth) {
   EXPECT_EQ(rt::inspect::DescribeWindow(nullptr), "(no window)");
   DestroyWindow(top);
   ExpectContains(rt::inspect::DescribeWindow(child), "(gone)");
+}
+
+// What the trace reads of a message must stay inside what the message
+// promises: a returned text no further than its count, a class's
+// structure only when that class receives it, nothing behind a posted
+// pointer, and only the members a short structure has.
+TEST(TraceFormat, ReadsOnlyWhatTheMessagePromises) {
+  using rt::inspect::MessageContext;
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  item.pszText = kUnreadable;
+  for (int noRoom : {0, -1, INT_MIN}) {
+    item.cchTextMax = noRoom;  // nothing can have been written
+    ExpectLacks(DecodeParams(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item), Phase::Return), "text=");
+  }
+  item.cchTextMax = 260;
+  MessageContext button;
+  button.targetClass = u"Button";
+  EXPECT_EQ(DecodeParams(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item), Phase::Return, button), "");
+  EXPECT_EQ(DecodeParams(HDM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item), Phase::Return, button), "");
+  MessageContext posted;
+  posted.sent = false;
+  EXPECT_EQ(DecodeParams(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kUnreadable), Phase::Call, posted), "");
+
+  // A failed LVM_GETGROUPINFO left the caller's pointers in place.
+  LVGROUP group{};
+  group.cbSize = sizeof(group);
+  group.mask = LVGF_HEADER;
+  group.pszHeader = kUnreadable;
+  MessageContext failed;
+  failed.result = -1;
+  ExpectLacks(DecodeParams(LVM_GETGROUPINFO, 3, reinterpret_cast<LPARAM>(&group), Phase::Return, failed), "header=");
+
+  // The 16-byte hit-test form: iSubItem and iGroup are not there.
+  struct ShortHitTest {
+    POINT pt;
+    UINT flags;
+    int iItem;
+  } shortForm{{5, 6}, LVHT_ONITEMLABEL, 2};
+  std::string hit = DecodeParams(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&shortForm), Phase::Return);
+  ExpectContains(hit, "iItem=2");
+  ExpectLacks(hit, "iSubItem");
+  ExpectLacks(hit, "iGroup");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gdi/fonts.h"
 #include "gdi/surface_impl.h"
 #include "system/display.h"
+#include "system/saturating.h"
 
 namespace rt::gdi {
 
@@ -61,18 +62,23 @@ void TargetChanged(DeviceContext* dc) {
 }
 
 POINT TargetOffset(const DeviceContext* dc) {
-  return POINT{dc->surfaceOrigin.x + dc->state.viewportOrg.x - dc->state.windowOrg.x,
-               dc->surfaceOrigin.y + dc->state.viewportOrg.y - dc->state.windowOrg.y};
+  auto offset = [](long long surface, long long viewport, long long window) {
+    return system::ClampToInt(surface + viewport - window);
+  };
+  return POINT{offset(dc->surfaceOrigin.x, dc->state.viewportOrg.x, dc->state.windowOrg.x),
+               offset(dc->surfaceOrigin.y, dc->state.viewportOrg.y, dc->state.windowOrg.y)};
 }
 
+// Logical coordinates may be any int: what lies beyond the int range after
+// the offset is off every target anyway, so it stops at the range's ends.
 POINT ToTarget(const DeviceContext* dc, int x, int y) {
   POINT o = TargetOffset(dc);
-  return POINT{x + o.x, y + o.y};
+  return POINT{system::AddClamped(x, o.x), system::AddClamped(y, o.y)};
 }
 
 RECT ToTarget(const DeviceContext* dc, const RECT& r) {
   POINT o = TargetOffset(dc);
-  return RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+  return system::OffsetClamped(r, o.x, o.y);
 }
 
 std::vector<RECT> EffectiveClip(DeviceContext* dc) {

@@ -7,6 +7,7 @@
 #include "header/header_layout.h"
 #include "header/header_notify.h"
 #include "theme/theme.h"
+#include "system/saturating.h"
 
 namespace rt::header {
 
@@ -116,10 +117,10 @@ LRESULT OnLayout(const HeaderState& state, HDLAYOUT* layout) {
   pos.hwndInsertAfter = nullptr;
   pos.x = rc.left;
   pos.y = rc.top;
-  pos.cx = rc.right - rc.left;
+  pos.cx = system::RectWidth(rc);  // any rectangle: clamped, never overflowing
   pos.cy = height;
   pos.flags = hidden ? SWP_HIDEWINDOW : 0;
-  rc.top += height;
+  rc.top = system::AddClamped(rc.top, height);
   return TRUE;
 }
 

@@ -1,5 +1,6 @@
 // Header geometry.
 #include "header/header_layout.h"
+#include "system/saturating.h"
 
 #include <cstdlib>
 
@@ -22,17 +23,17 @@ RECT ItemRect(const HeaderState& state, int index, int height) {
   for (int item : state.order) {
     const int width = state.items[item].width;
     if (item == index) {
-      SetRect(&rect, left, 0, left + width, height);
+      SetRect(&rect, left, 0, system::AddClamped(left, width), height);
       return rect;
     }
-    left += width;
+    left = system::AddClamped(left, width);
   }
   return rect;
 }
 
 int ItemsRight(const HeaderState& state) {
   int right = 0;
-  for (int item : state.order) right += state.items[item].width;
+  for (int item : state.order) right = system::AddClamped(right, state.items[item].width);
   return right;
 }
 
@@ -41,7 +42,7 @@ int OrderAtX(const HeaderState& state, int x) {
   if (count == 0) return -1;
   int left = 0;
   for (int position = 0; position < count; ++position) {
-    left += state.items[state.order[position]].width;
+    left = system::AddClamped(left, state.items[state.order[position]].width);
     if (x < left) return position;
   }
   return count - 1;
@@ -63,9 +64,10 @@ HitResult HitTest(const HeaderState& state, POINT pt, const RECT& client) {
   int bestDistance = kDividerGrip + 1;
   int left = 0;
   for (int item : state.order) {
-    const int right = left + state.items[item].width;
-    const int distance = std::abs(pt.x - right);
-    if (pt.x >= right - kDividerGrip && pt.x < right + kDividerGrip && distance < bestDistance) {
+    const int right = system::AddClamped(left, state.items[item].width);
+    const long long distance = std::llabs(static_cast<long long>(pt.x) - right);
+    if (pt.x >= system::SubtractClamped(right, kDividerGrip) && pt.x < system::AddClamped(right, kDividerGrip) &&
+        distance < bestDistance) {
       bestDistance = distance;
       result.item = item;
       result.flags = HHT_ONDIVIDER;
@@ -76,7 +78,7 @@ HitResult HitTest(const HeaderState& state, POINT pt, const RECT& client) {
 
   left = 0;
   for (int item : state.order) {
-    const int right = left + state.items[item].width;
+    const int right = system::AddClamped(left, state.items[item].width);
     if (pt.x >= left && pt.x < right) {
       result.item = item;
       result.flags = HHT_ONHEADER;

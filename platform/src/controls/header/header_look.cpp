@@ -88,7 +88,7 @@ int DrawItemBackground(HDC dc, const RECT& rect, ItemVisual visual, bool themed)
 }
 
 void DrawSortChevron(HDC dc, const RECT& item, bool up) {
-  const int centre = (item.left + item.right - 1) / 2;
+  const int centre = static_cast<int>((static_cast<long long>(item.left) + item.right - 1) / 2);
   const int top = item.top + kChevronTopGap;
   for (int row = 0; row < kChevronRows; ++row) {
     // Distance of the row's outer pixels from the centre: 0 at the apex.

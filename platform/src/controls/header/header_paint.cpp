@@ -13,6 +13,7 @@
 #include "header/header_layout.h"
 #include "header/header_look.h"
 #include "theme/theme.h"
+#include "system/saturating.h"
 
 namespace rt::header {
 
@@ -180,7 +181,7 @@ void Paint(const HeaderState& state, HDC dc, const RECT& client) {
   int left = 0;
   for (int index : state.order) {
     const HeaderItem& item = state.items[index];
-    const RECT rect{left, 0, left + item.width, height};
+    const RECT rect{left, 0, system::AddClamped(left, item.width), height};
     DrawItem(dc, item, rect, VisualOf(state, index, themed), themed);
     left = rect.right;
   }

@@ -6,6 +6,7 @@
 #include "listview_columns.h"
 #include "listview_group_band.h"
 #include "listview_scroll.h"
+#include "system/saturating.h"
 
 namespace rt::listview {
 namespace {
@@ -123,7 +124,7 @@ void EnsureLayout(ListViewState& s) {
   int x = 0;
   for (int column : l.columnOrder) {
     l.columnLeft[column] = x;
-    x += std::max(0, s.columns[column].width);
+    x = system::AddClamped(x, std::max(0, s.columns[column].width));  // any widths: the edge stops at INT_MAX
   }
   l.contentWidth = x;
 
@@ -155,7 +156,7 @@ void EnsureLayout(ListViewState& s) {
 void ColumnSpan(ListViewState& s, int column, int* left, int* right) {
   EnsureLayout(s);
   *left = s.layout.columnLeft[column];
-  *right = *left + std::max(0, s.columns[column].width);
+  *right = system::AddClamped(*left, std::max(0, s.columns[column].width));
 }
 
 bool GetSubItemRect(ListViewState& s, int item, int column, int code, RECT* out) {
@@ -248,11 +249,11 @@ int HitTest(ListViewState& s, LVHITTESTINFO* info, bool subItems) {
     if (BandPartAt(s, first, pt) == BandPart::Collapse) info->flags |= LVHT_EX_GROUP_COLLAPSE;
     return -1;
   }
-  int contentX = pt.x + s.scrollX;
+  int contentX = system::AddClamped(pt.x, s.scrollX);
   int column = -1;
   for (int c : l.columnOrder) {
     int left = l.columnLeft[c];
-    if (contentX >= left && contentX < left + std::max(0, s.columns[c].width)) column = c;
+    if (contentX >= left && contentX < system::AddClamped(left, std::max(0, s.columns[c].width))) column = c;
   }
   bool fullRow = (s.exStyle & LVS_EX_FULLROWSELECT) != 0;
   if (column < 0 || (column != 0 && !fullRow && !subItems)) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "listview_state.h"
+#include "system/saturating.h"
 
 namespace rt::listview {
 
@@ -52,6 +53,6 @@ int CountPerPage(ListViewState& s);
 inline int ContentToClientY(const ListViewState& s, int y) {
   return y - s.scrollY + s.layout.bodyTop;
 }
-inline int ContentToClientX(const ListViewState& s, int x) { return x - s.scrollX; }
+inline int ContentToClientX(const ListViewState& s, int x) { return system::SubtractClamped(x, s.scrollX); }
 
 }  // namespace rt::listview

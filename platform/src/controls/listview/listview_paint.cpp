@@ -7,6 +7,7 @@
 #include "listview_layout.h"
 #include "theme/theme.h"
 #include "window/window_theme.h"
+#include "system/saturating.h"
 
 namespace rt::listview {
 namespace {
@@ -221,7 +222,7 @@ void PaintGridBand(ListViewState& s, PaintContext& pc, int top, int bottom) {
   const Layout& l = s.layout;
   COLORREF color = GetSysColor(COLOR_3DFACE);
   for (int column : l.columnOrder) {
-    int x = ContentToClientX(s, l.columnLeft[column] + s.columns[column].width) - 1;
+    int x = system::SubtractClamped(ContentToClientX(s, system::AddClamped(l.columnLeft[column], s.columns[column].width)), 1);
     if (x >= pc.paint.left && x < pc.paint.right) FillSolid(pc.dc, RECT{x, top, x + 1, bottom}, color);
   }
   int right = std::max(ContentToClientX(s, l.contentWidth), static_cast<int>(l.client.right));

@@ -54,53 +54,83 @@ std::string Params(WPARAM wParam, LPARAM lParam) {
   return text;
 }
 
-std::string WithDecoded(std::string line, UINT msg, WPARAM wParam, LPARAM lParam, Phase phase) {
-  std::string decoded = DecodeParams(msg, wParam, lParam, phase);
+std::string WithDecoded(std::string line, UINT msg, WPARAM wParam, LPARAM lParam, Phase phase,
+                        const MessageContext& context) {
+  std::string decoded = DecodeParams(msg, wParam, lParam, phase, context);
   if (!decoded.empty()) line += " " + decoded;
   return line;
 }
 
+// The class of a live window, for the context ("" once it is gone).
+std::u16string ClassOf(HWND hwnd) {
+  Window* w = FindWindowRecord(hwnd);
+  return w && w->windowClass ? w->windowClass->name : std::u16string();
+}
+
+MessageContext ContextFor(const std::u16string& className, bool sent, LRESULT result = 0) {
+  MessageContext context;
+  context.targetClass = className.c_str();
+  context.sent = sent;
+  context.result = result;
+  return context;
+}
+
+// List-view and header messages carry their structures only to their own
+// class; sent to any other window the same number means nothing.
+bool MeansItsStructure(UINT msg, const MessageContext& context) {
+  if (!context.targetClass) return true;
+  std::u16string target = context.targetClass;
+  if (msg >= LVM_FIRST && msg < LVM_FIRST + 0x100) return target == WC_LISTVIEWW;
+  if (msg >= HDM_FIRST && msg < HDM_FIRST + 0x100) return target == WC_HEADERW;
+  return true;
+}
+
 }  // namespace
 
-std::string DecodeParams(UINT msg, WPARAM wParam, LPARAM lParam, Phase phase) {
+std::string DecodeParams(UINT msg, WPARAM wParam, LPARAM lParam, Phase phase, const MessageContext& context) {
   const bool call = phase == Phase::Call;
+  const Texts filled = call ? Texts::None : Texts::Filled;
   // Messages whose lParam points to a structure the caller fills (read at
   // the call) or the callee fills (read on return).
-  if (lParam) {
+  if (lParam && context.sent && MeansItsStructure(msg, context)) {
     switch (msg) {
       case LVM_INSERTITEMW:
       case LVM_SETITEMW:
-        return call ? FormatLvItem(*As<LVITEMW>(lParam), true) : "";
+        return call ? FormatLvItem(*As<LVITEMW>(lParam), Texts::Given) : "";
       case LVM_SETITEMTEXTW:
       case LVM_SETITEMSTATE:
         return call ? "item=" + std::to_string(static_cast<long long>(wParam)) + " " +
-                          FormatLvItem(*As<LVITEMW>(lParam), true)
+                          FormatLvItem(*As<LVITEMW>(lParam), Texts::Given)
                     : "";
       case LVM_GETITEMW:
-        return FormatLvItem(*As<LVITEMW>(lParam), !call);
+        return FormatLvItem(*As<LVITEMW>(lParam), filled);
       case LVM_GETITEMTEXTW:
         return "item=" + std::to_string(static_cast<long long>(wParam)) + " " +
-               FormatLvItem(*As<LVITEMW>(lParam), !call);
+               FormatLvItem(*As<LVITEMW>(lParam), filled);
       case LVM_INSERTCOLUMNW:
       case LVM_SETCOLUMNW:
         return call ? "column=" + std::to_string(static_cast<long long>(wParam)) + " " +
-                          FormatLvColumn(*As<LVCOLUMNW>(lParam), true)
+                          FormatLvColumn(*As<LVCOLUMNW>(lParam), Texts::Given)
                     : "";
       case LVM_GETCOLUMNW:
         return "column=" + std::to_string(static_cast<long long>(wParam)) + " " +
-               FormatLvColumn(*As<LVCOLUMNW>(lParam), !call);
+               FormatLvColumn(*As<LVCOLUMNW>(lParam), filled);
       case LVM_INSERTGROUP:
         return call ? "index=" + std::to_string(static_cast<long long>(wParam)) + " " +
-                          FormatLvGroup(*As<LVGROUP>(lParam), true)
+                          FormatLvGroup(*As<LVGROUP>(lParam), Texts::Given)
                     : "";
       case LVM_SETGROUPINFO:
         return call ? "groupId=" + std::to_string(static_cast<long long>(wParam)) + " " +
-                          FormatLvGroup(*As<LVGROUP>(lParam), true)
+                          FormatLvGroup(*As<LVGROUP>(lParam), Texts::Given)
                     : "";
       case LVM_GETGROUPINFO:
-      case LVM_GETGROUPINFOBYINDEX:
+      case LVM_GETGROUPINFOBYINDEX: {
+        // A failed call left the caller's pointers as they were.
+        bool failed = msg == LVM_GETGROUPINFO ? context.result == -1 : context.result == 0;
         return std::string(msg == LVM_GETGROUPINFO ? "groupId=" : "index=") +
-               std::to_string(static_cast<long long>(wParam)) + " " + FormatLvGroup(*As<LVGROUP>(lParam), !call);
+               std::to_string(static_cast<long long>(wParam)) + " " +
+               FormatLvGroup(*As<LVGROUP>(lParam), failed ? Texts::None : filled);
+      }
       case LVM_GETGROUPRECT:
         // At the call rect.top names the part (LVGGR_*); on return the rectangle.
         return "groupId=" + std::to_string(static_cast<long long>(wParam)) + " " +
@@ -113,17 +143,19 @@ std::string DecodeParams(UINT msg, WPARAM wParam, LPARAM lParam, Phase phase) {
                      : FormatRect(*As<RECT>(lParam)));
       case LVM_HITTEST:
       case LVM_SUBITEMHITTEST:
-        return FormatLvHitTest(*As<LVHITTESTINFO>(lParam));
+        return FormatLvHitTest(*As<LVHITTESTINFO>(lParam),
+                               msg == LVM_SUBITEMHITTEST || wParam == static_cast<WPARAM>(-1),
+                               wParam == static_cast<WPARAM>(-1));
       case LVM_GETSTRINGWIDTHW:
         return call ? "text=" + FormatText(As<WCHAR>(lParam)) : "";
       case HDM_INSERTITEMW:
       case HDM_SETITEMW:
         return call ? "item=" + std::to_string(static_cast<long long>(wParam)) + " " +
-                          FormatHdItem(*As<HDITEMW>(lParam), true)
+                          FormatHdItem(*As<HDITEMW>(lParam), Texts::Given)
                     : "";
       case HDM_GETITEMW:
         return "item=" + std::to_string(static_cast<long long>(wParam)) + " " +
-               FormatHdItem(*As<HDITEMW>(lParam), !call);
+               FormatHdItem(*As<HDITEMW>(lParam), filled);
       case HDM_HITTEST:
         return FormatHdHitTest(*As<HDHITTESTINFO>(lParam));
       case HDM_GETITEMRECT:
@@ -205,27 +237,31 @@ std::string DescribeWindow(HWND hwnd) {
 }
 
 std::string SendLine(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, int depth) {
+  std::u16string className = ClassOf(hwnd);
   return WithDecoded(Indent(depth) + "[" + std::to_string(depth) + "] send     " + DescribeWindow(hwnd) + " " +
                          MessageName(msg) + " " + Params(wParam, lParam),
-                     msg, wParam, lParam, Phase::Call);
+                     msg, wParam, lParam, Phase::Call, ContextFor(className, true));
 }
 
 std::string ResultLine(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT result, int depth) {
   char text[48];
   std::snprintf(text, sizeof text, "-> 0x%llX ", static_cast<unsigned long long>(result));
+  std::u16string className = ClassOf(hwnd);
   return WithDecoded(Indent(depth) + "[" + std::to_string(depth) + "] " + text + MessageName(msg), msg, wParam,
-                     lParam, Phase::Return);
+                     lParam, Phase::Return, ContextFor(className, true, result));
 }
 
 std::string PostLine(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::u16string className = ClassOf(hwnd);
   return WithDecoded("[0] post     " + DescribeWindow(hwnd) + " " + MessageName(msg) + " " + Params(wParam, lParam),
-                     msg, wParam, lParam, Phase::Call);
+                     msg, wParam, lParam, Phase::Call, ContextFor(className, false));
 }
 
 std::string DispatchLine(const MSG& msg) {
+  std::u16string className = ClassOf(msg.hwnd);
   return WithDecoded("[0] dispatch " + DescribeWindow(msg.hwnd) + " " + MessageName(msg.message) + " " +
                          Params(msg.wParam, msg.lParam),
-                     msg.message, msg.wParam, msg.lParam, Phase::Call);
+                     msg.message, msg.wParam, msg.lParam, Phase::Call, ContextFor(className, false));
 }
 
 }  // namespace rt::inspect

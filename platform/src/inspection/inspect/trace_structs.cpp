@@ -75,14 +75,25 @@ std::string FormatText(const WCHAR* text, int maxChars) {
   return out;
 }
 
-std::string FormatLvItem(const LVITEMW& item, bool withText) {
+namespace {
+
+// The text of a member under `texts`, or "" when it is not read.
+std::string MemberText(const char* name, const WCHAR* text, long long count, Texts texts) {
+  if (texts == Texts::None) return "";
+  if (texts == Texts::Given || text == nullptr || text == LPSTR_TEXTCALLBACKW) return std::string(" ") + name + "=" + FormatText(text, -1);
+  if (count <= 0) return "";  // no room: nothing can have been written
+  return std::string(" ") + name + "=" + FormatText(text, count > kTextCap ? kTextCap : static_cast<int>(count));
+}
+
+}  // namespace
+
+std::string FormatLvItem(const LVITEMW& item, Texts texts) {
   std::string out = "{mask=" + Flags(item.mask, {{LVIF_TEXT, "TEXT"}, {LVIF_IMAGE, "IMAGE"}, {LVIF_PARAM, "PARAM"},
                                                  {LVIF_STATE, "STATE"}, {LVIF_INDENT, "INDENT"},
                                                  {LVIF_GROUPID, "GROUPID"}, {LVIF_COLUMNS, "COLUMNS"}});
   out += Int("iItem", item.iItem) + Int("iSubItem", item.iSubItem);
   if (item.mask & LVIF_STATE) out += " state=" + ItemStates(item.state) + " stateMask=" + ItemStates(item.stateMask);
-  if ((item.mask & LVIF_TEXT) && withText)
-    out += " text=" + FormatText(item.pszText, item.pszText == LPSTR_TEXTCALLBACKW ? -1 : item.cchTextMax > 0 ? item.cchTextMax : -1);
+  if (item.mask & LVIF_TEXT) out += MemberText("text", item.pszText, item.cchTextMax, texts);
   if (item.mask & LVIF_TEXT) out += Int("cchTextMax", item.cchTextMax);
   if (item.mask & LVIF_IMAGE) out += Int("iImage", item.iImage);
   if (item.mask & LVIF_PARAM) out += Hex("lParam", static_cast<unsigned long long>(item.lParam));
@@ -91,14 +102,13 @@ std::string FormatLvItem(const LVITEMW& item, bool withText) {
   return out + "}";
 }
 
-std::string FormatLvColumn(const LVCOLUMNW& column, bool withText) {
+std::string FormatLvColumn(const LVCOLUMNW& column, Texts texts) {
   std::string out = "{mask=" + Flags(column.mask, {{LVCF_FMT, "FMT"}, {LVCF_WIDTH, "WIDTH"}, {LVCF_TEXT, "TEXT"},
                                                    {LVCF_SUBITEM, "SUBITEM"}, {LVCF_IMAGE, "IMAGE"},
                                                    {LVCF_ORDER, "ORDER"}, {LVCF_MINWIDTH, "MINWIDTH"}});
   if (column.mask & LVCF_FMT) out += Hex("fmt", static_cast<unsigned>(column.fmt));
   if (column.mask & LVCF_WIDTH) out += Int("cx", column.cx);
-  if ((column.mask & LVCF_TEXT) && withText)
-    out += " text=" + FormatText(column.pszText, column.cchTextMax > 0 ? column.cchTextMax : -1);
+  if (column.mask & LVCF_TEXT) out += MemberText("text", column.pszText, column.cchTextMax, texts);
   if (column.mask & LVCF_SUBITEM) out += Int("iSubItem", column.iSubItem);
   if (column.mask & LVCF_IMAGE) out += Int("iImage", column.iImage);
   if (column.mask & LVCF_ORDER) out += Int("iOrder", column.iOrder);
@@ -106,31 +116,33 @@ std::string FormatLvColumn(const LVCOLUMNW& column, bool withText) {
   return out + "}";
 }
 
-std::string FormatLvGroup(const LVGROUP& group, bool withText) {
+std::string FormatLvGroup(const LVGROUP& group, Texts texts) {
   std::string out = Int("{cbSize", group.cbSize).substr(1);
   if (!GROUP_HAS(group, mask)) return out + "}";
   out += " mask=" + Flags(group.mask, {{LVGF_HEADER, "HEADER"}, {LVGF_FOOTER, "FOOTER"}, {LVGF_STATE, "STATE"},
                                        {LVGF_ALIGN, "ALIGN"}, {LVGF_GROUPID, "GROUPID"}, {LVGF_SUBTITLE, "SUBTITLE"},
                                        {LVGF_TASK, "TASK"}, {LVGF_ITEMS, "ITEMS"}});
-  auto text = [&](const char* name, const WCHAR* value, int cch) {
-    out += std::string(" ") + name + "=" + FormatText(value, cch > 0 ? cch : -1);
+  // Filled in: the control's own texts, terminated, whatever the counts say.
+  Texts own = texts == Texts::Filled ? Texts::Given : texts;
+  bool whole = group.cbSize >= sizeof(LVGROUP);
+  auto text = [&](const char* name, const WCHAR* value, bool filledByControl) {
+    if (texts == Texts::Filled && !filledByControl) return;
+    out += MemberText(name, value, -1, own);
   };
-  if ((group.mask & LVGF_HEADER) && withText && GROUP_HAS(group, cchHeader)) text("header", group.pszHeader, group.cchHeader);
-  if ((group.mask & LVGF_FOOTER) && withText && GROUP_HAS(group, cchFooter)) text("footer", group.pszFooter, group.cchFooter);
+  if ((group.mask & LVGF_HEADER) && GROUP_HAS(group, cchHeader)) text("header", group.pszHeader, true);
+  if ((group.mask & LVGF_FOOTER) && GROUP_HAS(group, cchFooter)) text("footer", group.pszFooter, true);
   if (GROUP_HAS(group, iGroupId)) out += Int("iGroupId", group.iGroupId);
   if ((group.mask & LVGF_STATE) && GROUP_HAS(group, state))
     out += " stateMask=" + GroupStates(group.stateMask) + " state=" + GroupStates(group.state);
   if ((group.mask & LVGF_ALIGN) && GROUP_HAS(group, uAlign)) out += Hex("uAlign", group.uAlign);
-  if ((group.mask & LVGF_SUBTITLE) && withText && GROUP_HAS(group, cchSubtitle))
-    text("subtitle", group.pszSubtitle, static_cast<int>(group.cchSubtitle));
-  if ((group.mask & LVGF_TASK) && withText && GROUP_HAS(group, cchTask))
-    text("task", group.pszTask, static_cast<int>(group.cchTask));
+  if ((group.mask & LVGF_SUBTITLE) && GROUP_HAS(group, cchSubtitle)) text("subtitle", group.pszSubtitle, whole);
+  if ((group.mask & LVGF_TASK) && GROUP_HAS(group, cchTask)) text("task", group.pszTask, whole);
   if ((group.mask & LVGF_ITEMS) && GROUP_HAS(group, cItems))
     out += Int("iFirstItem", group.iFirstItem) + Int("cItems", group.cItems);
   return out + "}";
 }
 
-std::string FormatHdItem(const HDITEMW& item, bool withText) {
+std::string FormatHdItem(const HDITEMW& item, Texts texts) {
   std::string out = "{mask=" + Flags(item.mask, {{HDI_WIDTH, "WIDTH"}, {HDI_TEXT, "TEXT"}, {HDI_FORMAT, "FORMAT"},
                                                  {HDI_LPARAM, "LPARAM"}, {HDI_BITMAP, "BITMAP"}, {HDI_IMAGE, "IMAGE"},
                                                  {HDI_ORDER, "ORDER"}, {HDI_STATE, "STATE"}});
@@ -141,18 +153,19 @@ std::string FormatHdItem(const HDITEMW& item, bool withText) {
                             {HDF_BITMAP, "BITMAP"}, {HDF_STRING, "STRING"}, {HDF_OWNERDRAW, "OWNERDRAW"}});
   if (item.mask & HDI_WIDTH) out += Int("cxy", item.cxy);
   if (item.mask & HDI_BITMAP) out += Hex("hbm", reinterpret_cast<uintptr_t>(item.hbm));
-  if ((item.mask & HDI_TEXT) && withText)
-    out += " text=" + FormatText(item.pszText, item.cchTextMax > 0 ? item.cchTextMax : -1);
+  if (item.mask & HDI_TEXT) out += MemberText("text", item.pszText, item.cchTextMax, texts);
   if (item.mask & HDI_LPARAM) out += Hex("lParam", static_cast<unsigned long long>(item.lParam));
   if (item.mask & HDI_IMAGE) out += Int("iImage", item.iImage);
   if (item.mask & HDI_ORDER) out += Int("iOrder", item.iOrder);
   return out + "}";
 }
 
-std::string FormatLvHitTest(const LVHITTESTINFO& info) {
-  return "{pt=(" + std::to_string(info.pt.x) + "," + std::to_string(info.pt.y) + ")" +
-         Hex("flags", info.flags) + Int("iItem", info.iItem) + Int("iSubItem", info.iSubItem) +
-         Int("iGroup", info.iGroup) + "}";
+std::string FormatLvHitTest(const LVHITTESTINFO& info, bool withSubItem, bool withGroup) {
+  std::string out = "{pt=(" + std::to_string(info.pt.x) + "," + std::to_string(info.pt.y) + ")" +
+                    Hex("flags", info.flags) + Int("iItem", info.iItem);
+  if (withSubItem) out += Int("iSubItem", info.iSubItem);
+  if (withGroup) out += Int("iGroup", info.iGroup);
+  return out + "}";
 }
 
 std::string FormatHdHitTest(const HDHITTESTINFO& info) {
@@ -209,7 +222,7 @@ std::string FormatNotify(const NMHDR& header) {
              code == HDN_ENDTRACKW || code == HDN_TRACKW || code == HDN_BEGINDRAG || code == HDN_ENDDRAG) {
     const auto& head = reinterpret_cast<const NMHEADERW&>(header);
     out += Int("iItem", head.iItem) + Int("iButton", head.iButton);
-    if (head.pitem) out += " pitem=" + FormatHdItem(*head.pitem, false);
+    if (head.pitem) out += " pitem=" + FormatHdItem(*head.pitem, Texts::None);
   }
   return out + "}";
 }
