@@ -364,6 +364,12 @@ int64_t PickValue(Choices& c) {
   return static_cast<int64_t>((static_cast<uint64_t>(c.Word32()) << 32) | c.Word32());
 }
 
+uint32_t ValueChoice(int64_t value) {
+  for (uint32_t i = 0; i < kValueCount; ++i)
+    if (kValues[i] == value) return i;
+  return 0;
+}
+
 uint32_t ChoiceCount(Kind kind) {
   switch (kind) {
     case Kind::Value: return kValueCount + kRawValueChoices;

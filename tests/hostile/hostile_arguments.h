@@ -58,4 +58,8 @@ uint32_t ChoiceCount(Kind kind);
 // A plain value: one of the table of hostile integers, or raw bits.
 int64_t PickValue(Choices& choices);
 
+// The top-level choice of a Kind::Value parameter that gives `value`
+// (it must be in the table); for writing inputs that send it.
+uint32_t ValueChoice(int64_t value);
+
 }  // namespace hostile
