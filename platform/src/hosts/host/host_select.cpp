@@ -45,6 +45,7 @@ Host& CurrentHost() {
   if (!g_host) {
     g_host = MakeChosenHost();
     system::SetDisplay(system::Display{g_host->ScreenSize(), g_host->Dpi()});
+    system::SetFontRendering(g_host->DesktopFontRendering());
   }
   return *g_host;
 }

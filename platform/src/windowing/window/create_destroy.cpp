@@ -113,6 +113,7 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
     bool popup = IsMenuLikePopup(style, exStyle);
     w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height));
     w->hostWindow = host::CurrentHost().CreateHostWindow(w->rect, popup, windowName ? windowName : u"");
+    DescribeToHost(w);
   }
 
   CREATESTRUCTW cs{};
