@@ -8,10 +8,17 @@ FontRendering& Stored() {
   return rendering;
 }
 
+unsigned g_generation = 0;
+
 }  // namespace
 
 const FontRendering& CurrentFontRendering() { return Stored(); }
 
-void SetFontRendering(const FontRendering& rendering) { Stored() = rendering; }
+void SetFontRendering(const FontRendering& rendering) {
+  Stored() = rendering;
+  ++g_generation;
+}
+
+unsigned FontRenderingGeneration() { return g_generation; }
 
 }  // namespace rt::system

@@ -19,5 +19,7 @@ struct FontRendering {
 
 const FontRendering& CurrentFontRendering();
 void SetFontRendering(const FontRendering& rendering);
+// Counts the changes, so that text drawing can tell when to apply anew.
+unsigned FontRenderingGeneration();
 
 }  // namespace rt::system
