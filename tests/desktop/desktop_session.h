@@ -83,12 +83,15 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::
   return pid;
 }
 
-// Waits for the child to end; its exit status, or -1 when it still runs.
+// Waits for the child to end; its exit status, -1 when it still runs,
+// -2 when it was waited for before.
 inline int WaitForExit(pid_t pid, int seconds) {
   for (int i = 0; i <= seconds * 50; ++i) {
     if (i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    if (got < 0) return -2;
   }
   return -1;
 }
@@ -103,11 +106,16 @@ inline bool WaitFor(const std::function<bool()>& condition, int seconds = 10) {
 
 inline void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Windows of the program come and go while the test looks at them; a
+// request on one just gone is no failure of the test.
+inline int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 // An X server, and openbox in it when `withWindowManager`.
 class Desktop {
  public:
   explicit Desktop(bool withWindowManager) {
     if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+    XSetErrorHandler(IgnoreXErrors);
     for (int n = 300 + getpid() % 300; n < 900 && !display_; ++n) {
       std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
       if (access(lock.c_str(), F_OK) == 0) continue;
@@ -126,14 +134,15 @@ class Desktop {
     managed_ = WaitFor([&] { return WindowProperty(DefaultRootWindow(display_), check) != 0; }, 15);
   }
   ~Desktop() {
-    if (windowManager_ > 0) {
-      kill(windowManager_, SIGTERM);
-      WaitForExit(windowManager_, 5);
-    }
+    // The server goes first; the window manager ends with its connection.
     if (display_) XCloseDisplay(display_);
     if (server_ > 0) {
       kill(server_, SIGTERM);
       WaitForExit(server_, 5);
+    }
+    if (windowManager_ > 0) {
+      if (WaitForExit(windowManager_, 2) == -1) kill(windowManager_, SIGKILL);
+      WaitForExit(windowManager_, 5);
     }
   }
   Display* display() const { return display_; }
@@ -317,6 +326,8 @@ class Tovrell {
     Window w = 0;
     WaitFor([&] { return (w = desktop_.ClientNamed(pid_, "Tovrell")) != 0; }, 10);
     WaitUntil([](const JsonValue& d) { return !d["windows"].items.empty() && d["windows"].items[0]["active"].boolean; });
+    // Keys typed before the server moved the focus would go elsewhere.
+    WaitFor([&] { return desktop_.Focus() == w; });
     return w;
   }
   int WaitForEnd(int seconds = 15) const { return WaitForExit(pid_, seconds); }

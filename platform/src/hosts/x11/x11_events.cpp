@@ -110,8 +110,13 @@ bool X11Host::PollEvent(HostEvent* event) {
     XNextEvent(display_, &xe);
     // The input method sees every event first and may keep key presses
     // (the first key of a dead-key or compose sequence).
+    // Xlib's own method rewrites a press it finishes a character with
+    // into the press it sends back (key code 0): the key is kept here.
+    unsigned int keycode = xe.type == KeyPress ? xe.xkey.keycode : 0;
     if (XFilterEvent(&xe, None)) {
-      if (xe.type == KeyPress && TranslateKey(xe, true, event)) return true;
+      if (xe.type != KeyPress) continue;
+      xe.xkey.keycode = keycode;
+      if (TranslateKey(xe, true, event)) return true;
       continue;
     }
     if (Translate(xe, event)) return true;

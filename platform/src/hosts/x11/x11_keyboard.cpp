@@ -22,7 +22,9 @@ bool X11Host::TranslateKey(XEvent& xe, bool filtered, HostEvent* out) {
     XPeekEvent(display_, &next);
     if (next.type == KeyPress && next.xkey.time == key.time && next.xkey.keycode == key.keycode) {
       XNextEvent(display_, &xe);
+      unsigned int keycode = xe.xkey.keycode;
       filtered = XFilterEvent(&xe, None);
+      xe.xkey.keycode = keycode;
       out->repeat = true;
     }
   }

@@ -108,6 +108,7 @@ void ApplyHostKeyState(const std::vector<uint8_t>& keysDown) {
   // The held bits are the keyboard's now; the toggle bits stay.
   for (BYTE& s : m.keyState) s &= static_cast<BYTE>(~0x80);
   for (uint8_t vk : keysDown) m.keyState[vk] |= 0x80;
+
 }
 
 }  // namespace rt

@@ -194,7 +194,8 @@ void RouteKey(const HostEvent& e, DWORD time) {
   SetKeyDown(vk, down);
   bool alt = (m.keyState[VK_MENU] & 0x80) != 0;
   bool ctrl = (m.keyState[VK_CONTROL] & 0x80) != 0;
-  bool system = (alt && !ctrl) || vk == VK_F10 || (vk == VK_MENU);
+  // Alt with Ctrl is AltGr on many layouts: its keys are no system keys.
+  bool system = (alt && !ctrl) || vk == VK_F10 || (vk == VK_MENU && !ctrl);
   HWND target = m.focus ? m.focus : m.active;
   Window* w = FindWindowRecord(target);
   if (!w) return;
