@@ -18,9 +18,6 @@ char32_t NextCodePoint(const char16_t* text, size_t count, size_t* i);
 std::string FromUtf16(const char16_t* text, size_t count);
 inline std::string FromUtf16(const std::u16string& text) { return FromUtf16(text.data(), text.size()); }
 
-// The UTF-16 form of UTF-8 bytes; malformed sequences become U+FFFD.
-std::u16string ToUtf16(const char* text, size_t count);
-
 inline bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 }  // namespace rt::utf8

@@ -2,12 +2,22 @@
 // produces (through the input method, x11_input_method.cpp).
 #include "x11/x11_host.h"
 
-#include "system/utf8.h"
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
 namespace rt::host::x11 {
+namespace {
+
+std::u16string Utf16FromUtf8(const std::string& utf8) {
+  if (utf8.empty()) return u"";
+  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::u16string text(static_cast<size_t>(n > 0 ? n : 0), u'\0');
+  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), reinterpret_cast<LPWSTR>(text.data()), n);
+  return text;
+}
+
+}  // namespace
 
 // `filtered`: the input method kept this press (a dead key, or the first
 // keys of a compose sequence); it still is a key going down, but gives
@@ -58,7 +68,7 @@ bool X11Host::TranslateKey(XEvent& xe, bool filtered, HostEvent* out) {
   out->window = key.window;
   out->vk = vk;
   out->screenPoint = POINT{key.x_root, key.y_root};
-  out->text = utf8::ToUtf16(utf8.data(), utf8.size());
+  out->text = Utf16FromUtf8(utf8);
   // AltGr is Alt with Ctrl on the platform: Ctrl goes down first and up
   // last around it, so that its characters are WM_CHAR, not WM_SYSCHAR.
   KeySym plain = key.keycode ? XkbKeycodeToKeysym(display_, static_cast<KeyCode>(key.keycode), 0, 0) : 0;
