@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -116,17 +117,25 @@ class Desktop {
   explicit Desktop(bool withWindowManager) {
     if (access("/usr/bin/Xvfb", X_OK) != 0) return;
     XSetErrorHandler(IgnoreXErrors);
-    for (int n = 300 + getpid() % 300; n < 900 && !display_; ++n) {
-      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      if (access(lock.c_str(), F_OK) == 0) continue;
-      name_ = ":" + std::to_string(n);
-      server_ = Spawn({"/usr/bin/Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-      if (!WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 10)) {
-        kill(server_, SIGTERM);
-        WaitForExit(server_, 5);
-        server_ = -1;
-      }
+    // The server picks a free display itself and says which (-displayfd):
+    // tests running side by side never share one.
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten",
+                     "tcp"},
+                    {});
+    close(fds[1]);
+    std::string number;
+    pollfd readable{fds[0], POLLIN, 0};
+    while (poll(&readable, 1, 10000) == 1) {
+      char c;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
     }
+    close(fds[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 10);
     if (!display_ || !withWindowManager) return;
     if (access("/usr/bin/openbox", X_OK) != 0) return;
     windowManager_ = Spawn({"/usr/bin/openbox", "--sm-disable"}, {"DISPLAY=" + name_});

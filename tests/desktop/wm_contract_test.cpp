@@ -94,6 +94,30 @@ TEST(WindowManagerContract, MainDialogAboutBoxAndMenuTellTheWindowManagerWhatThe
   EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
   ExpectPlacedAsTheServerSays(d, main, app.TopLevel("Tovrell"));
 
+  // The window manager's ping comes back to the root window from the
+  // program's event loop.
+  XSelectInput(d.display(), d.root(), SubstructureNotifyMask);
+  XEvent ping{};
+  ping.xclient.type = ClientMessage;
+  ping.xclient.window = main;
+  ping.xclient.message_type = d.Intern("WM_PROTOCOLS");
+  ping.xclient.format = 32;
+  ping.xclient.data.l[0] = static_cast<long>(d.Intern("_NET_WM_PING"));
+  ping.xclient.data.l[1] = 4242;
+  ping.xclient.data.l[2] = static_cast<long>(main);
+  XSendEvent(d.display(), main, False, NoEventMask, &ping);
+  XSync(d.display(), False);
+  bool pong = WaitFor([&] {
+    XEvent e;
+    while (XCheckTypedEvent(d.display(), ClientMessage, &e))
+      if (e.xclient.window == d.root() && e.xclient.data.l[1] == 4242 &&
+          static_cast<Window>(e.xclient.data.l[2]) == main)
+        return true;
+    return false;
+  });
+  EXPECT_TRUE(pong) << "_NET_WM_PING was not answered";
+  XSelectInput(d.display(), d.root(), NoEventMask);
+
   // A right click on the caption opens the window menu (Alt+Space is the
   // window manager's own).
   RECT frame = app.TopLevel("Tovrell")["rect"].AsRect();
@@ -132,6 +156,26 @@ TEST(WindowManagerContract, MainDialogAboutBoxAndMenuTellTheWindowManagerWhatThe
   EXPECT_TRUE(WaitFor([&] { return d.ClientNamed(app.pid(), "About Tovrell") == 0; }));
   d.Tap(XK_Escape);
   EXPECT_EQ(app.WaitForEnd(), 0);
+}
+
+// Without a window manager to place it, the dialog is centred in the
+// work area the desktop's panels leave (_NET_WORKAREA), not the screen.
+TEST(WindowManagerContract, TheDialogIsPlacedInTheWorkArea) {
+  Desktop d(false);
+  if (!d.display()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  long area[8] = {0, 0, 1024, 768, 200, 100, 824, 600};  // desktop 0 and 1
+  long current = 1;
+  XChangeProperty(d.display(), d.root(), d.Intern("_NET_WORKAREA"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(area), 8);
+  XChangeProperty(d.display(), d.root(), d.Intern("_NET_CURRENT_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&current), 1);
+  XSync(d.display(), False);
+  Tovrell app(d, "work-area");
+  ASSERT_NE(app.WaitForMainDialog(), 0u);
+  RECT r = app.TopLevel("Tovrell")["rect"].AsRect();
+  int width = r.right - r.left, height = r.bottom - r.top;
+  EXPECT_EQ(r.left, 200 + (824 - width) / 2);
+  EXPECT_EQ(r.top, 100 + (600 - height) / 2);
 }
 
 // A reparenting window manager of its own: it puts each window into a
