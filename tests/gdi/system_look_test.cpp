@@ -1,6 +1,7 @@
 // System colours and metrics follow the visual-styles state; the classic
 // 3-D helpers draw with those colours.
 #include "canvas_fixture.h"
+#include "system/display.h"
 #include "system/profile.h"
 
 namespace {
@@ -57,6 +58,25 @@ TEST(SystemLookTest, MetricsOfThePlatform) {
   EXPECT_EQ(work.right, GetSystemMetrics(SM_CXSCREEN));
   EXPECT_FALSE(SystemParametersInfoW(SPI_GETWORKAREA, 0, nullptr, 0));
   EXPECT_EQ(GetSystemMetrics(-5), 0);
+}
+
+// The screen's size and resolution are answered from the display the host
+// set, by the metrics and by every device context alike.
+TEST(SystemLookTest, ScreenAnswersComeFromTheDisplayTheHostSet) {
+  HDC screen = GetDC(nullptr);  // makes the host, which sets its display
+  const rt::system::Display saved = rt::system::CurrentDisplay();
+  rt::system::SetDisplay(rt::system::Display{SIZE{1600, 900}, 120});
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 900);
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(work.right, 1600);
+  EXPECT_EQ(work.bottom, 900);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 120);
+  EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1600);
+  EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 900);
+  ReleaseDC(nullptr, screen);
+  rt::system::SetDisplay(saved);
 }
 
 using EdgeTest = SurfaceTest;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "headless/headless_host.h"
 #include "runtime_testing.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "host/headless_host.h"
+#include "headless/headless_host.h"
 #include "message_recorder.h"
 #include "message_sequence.h"
 #include "runtime_testing.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "host/headless_host.h"
+#include "headless/headless_host.h"
 #include "runtime_testing.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <X11/keysym.h>
 
-#include "host/x11_keys.h"
+#include "x11/x11_keys.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <uxtheme.h>
 
-#include "listview/listview_dump.h"
+#include "inspect/listview_dump.h"
 #include "listview_fixture.h"
 #include "system/profile.h"
 

@@ -11,6 +11,7 @@
 #include "runtime_testing.h"
 #include "system/profile.h"
 #include "theme/theme.h"
+#include "window/window_theme.h"
 #include "window/window.h"
 
 namespace {

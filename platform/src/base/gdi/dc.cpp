@@ -9,7 +9,7 @@
 #include "gdi/clip_rects.h"
 #include "gdi/fonts.h"
 #include "gdi/surface_impl.h"
-#include "host/host.h"
+#include "system/display.h"
 
 namespace rt::gdi {
 
@@ -189,9 +189,9 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
   if (!FindDC(hdc)) return 0;
   switch (index) {
     case LOGPIXELSX:
-    case LOGPIXELSY: return rt::host::CurrentHost().Dpi();
-    case HORZRES: return rt::host::CurrentHost().ScreenSize().cx;
-    case VERTRES: return rt::host::CurrentHost().ScreenSize().cy;
+    case LOGPIXELSY: return rt::system::CurrentDisplay().dpi;
+    case HORZRES: return rt::system::CurrentDisplay().screen.cx;
+    case VERTRES: return rt::system::CurrentDisplay().screen.cy;
     case BITSPIXEL: return 32;
     default: return 0;
   }

@@ -6,7 +6,6 @@
 #include "gdi/canvas.h"
 #include "gdi/dib_format.h"
 #include "gdi/surface_impl.h"
-#include "resource/image_loading.h"
 
 using namespace rt::gdi;
 
@@ -123,10 +122,11 @@ BOOL WINAPI GetIconInfo(HICON handle, PICONINFO info) {
 }
 
 BOOL WINAPI DestroyIcon(HICON icon) {
-  if (!FindIcon(icon)) return FALSE;
+  IconObject* object = FindIcon(icon);
+  if (!object) return FALSE;
   // Shared icons (LoadIconW, LR_SHARED) belong to the system for the whole
   // run; destroying one is refused, so every other holder stays valid.
-  if (rt::resource::IsSharedIcon(icon)) return FALSE;
+  if (object->shared) return FALSE;
   return RemoveObject(icon) ? TRUE : FALSE;
 }
 

@@ -93,6 +93,9 @@ struct IconObject : GdiObject {
   cairo_surface_t* colorCopy = nullptr;  // opaque colour pixels, for GetIconInfo
   std::vector<uint8_t> mask;             // one byte per pixel, 1 = transparent
   bool hadColorBitmap = true;
+  // Handed out shared (LoadIconW, LR_SHARED): it belongs to the system for
+  // the whole run, and DestroyIcon refuses it.
+  bool shared = false;
 };
 
 // Adds an object to the table and returns its new handle value.
@@ -114,6 +117,9 @@ inline IconObject* FindIcon(const void* h) { return FindAs<IconObject>(h, Object
 
 // A brush that is never freed (system-colour brushes).
 HBRUSH CreateStockSolidBrush(COLORREF color);
+
+// Marks an icon (or cursor) as shared; false when the handle is no icon.
+bool MarkIconShared(HICON icon);
 
 // The brush a FillRect-style call means: a real brush handle, or a
 // system-colour index + 1 passed in its place (as window classes do).

@@ -10,13 +10,6 @@
 namespace rt::module {
 namespace {
 
-// Entry points are handed out with the generic FARPROC type; callers cast
-// them back to their real type.
-template <typename F>
-FARPROC Proc(F* function) {
-  return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(function));
-}
-
 struct ModuleTable {
   BuiltinModule executable;
   BuiltinModule comctl32;
@@ -34,9 +27,11 @@ struct ModuleTable {
     comctl32.loadCount = comctl32.permanentCount = 1;
 
     uxtheme.fileName = u"UxTheme.dll";
-    uxtheme.exports = {{"IsAppThemed", Proc(&IsAppThemed)},       {"IsThemeActive", Proc(&IsThemeActive)},
-                       {"OpenThemeData", Proc(&OpenThemeData)},   {"CloseThemeData", Proc(&CloseThemeData)},
-                       {"SetWindowTheme", Proc(&SetWindowTheme)}, {"GetWindowTheme", Proc(&GetWindowTheme)}};
+    // SetWindowTheme and GetWindowTheme are added by the window manager.
+    uxtheme.exports = {{"IsAppThemed", Proc(&IsAppThemed)},
+                       {"IsThemeActive", Proc(&IsThemeActive)},
+                       {"OpenThemeData", Proc(&OpenThemeData)},
+                       {"CloseThemeData", Proc(&CloseThemeData)}};
   }
 };
 
@@ -60,6 +55,13 @@ std::u16string CanonicalName(const char16_t* name) {
 }
 
 }  // namespace
+
+bool AddExport(const char16_t* moduleName, const char* name, FARPROC proc) {
+  BuiltinModule* module = FindBuiltinModule(moduleName);
+  if (!module || module->isExecutable || !name || !proc) return false;
+  module->exports.push_back(ModuleExport{name, proc});
+  return true;
+}
 
 HMODULE ExecutableModule() { return HandleOf(&Table().executable); }
 

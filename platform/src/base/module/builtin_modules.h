@@ -29,6 +29,22 @@ struct BuiltinModule {
   bool isExecutable = false;
 };
 
+// Entry points are handed out with the generic FARPROC type; callers cast
+// them back to their real type.
+template <typename F>
+FARPROC Proc(F* function) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(function));
+}
+
+// Adds an entry point that a tier above this one implements to a built-in
+// library ("UxTheme.dll"); called from static initialisers. False when
+// no such library is built in.
+bool AddExport(const char16_t* moduleName, const char* name, FARPROC proc);
+template <typename F>
+bool AddBuiltinExport(const char16_t* moduleName, const char* name, F* function) {
+  return AddExport(moduleName, name, Proc(function));
+}
+
 // The handle of the running program (GetModuleHandleW(NULL)).
 HMODULE ExecutableModule();
 // The built-in module of that name ("uxtheme", "UXTHEME.DLL", a path ending

@@ -38,8 +38,8 @@ HMODULE WINAPI LoadLibraryW(LPCWSTR fileName) {
   BuiltinModule* module = rt::module::FindBuiltinModule(fileName);
   bool available = module && rt::module::IsModuleAvailable(*module);
   if (available) ++module->loadCount;
-  if (rt::system::TraceChannelEnabled("modules")) {
-    rt::system::TraceLine("modules", "LoadLibraryW(" + (fileName ? rt::system::TraceName(fileName) : "null") + ") -> " +
+  if (rt::system::TraceOn(rt::system::TraceChannel::Modules)) {
+    rt::system::TraceLine(rt::system::TraceChannel::Modules, "LoadLibraryW(" + (fileName ? rt::system::TraceName(fileName) : "null") + ") -> " +
                                          (available ? "loaded, " + std::to_string(module->loadCount) + " references"
                                                     : std::string("not found")));
   }
@@ -57,8 +57,8 @@ BOOL WINAPI FreeLibrary(HMODULE handle) {
     return FALSE;
   }
   if (module->loadCount > module->permanentCount) --module->loadCount;
-  if (rt::system::TraceChannelEnabled("modules")) {
-    rt::system::TraceLine("modules", "FreeLibrary(" + rt::system::TraceName(module->fileName) + ") -> " +
+  if (rt::system::TraceOn(rt::system::TraceChannel::Modules)) {
+    rt::system::TraceLine(rt::system::TraceChannel::Modules, "FreeLibrary(" + rt::system::TraceName(module->fileName) + ") -> " +
                                          std::to_string(module->loadCount) + " references");
   }
   return TRUE;
@@ -79,8 +79,8 @@ FARPROC WINAPI GetProcAddress(HMODULE handle, LPCSTR procName) {
   for (const rt::module::ModuleExport& e : module->exports) {
     if (std::strcmp(e.name, procName) == 0 && rt::module::IsExportAvailable(*module, procName)) proc = e.proc;
   }
-  if (rt::system::TraceChannelEnabled("modules")) {
-    rt::system::TraceLine("modules", "GetProcAddress(" + rt::system::TraceName(module->fileName) + ", \"" + procName +
+  if (rt::system::TraceOn(rt::system::TraceChannel::Modules)) {
+    rt::system::TraceLine(rt::system::TraceChannel::Modules, "GetProcAddress(" + rt::system::TraceName(module->fileName) + ", \"" + procName +
                                          "\") -> " + (proc ? "found" : "missing"));
   }
   if (!proc) SetLastError(ERROR_PROC_NOT_FOUND);

@@ -23,8 +23,8 @@ HBITMAP LoadBitmapFromResource(HMODULE module, LPCWSTR name, int cx, int cy, UIN
 HBITMAP LoadBitmapFromFile(LPCWSTR path, int cx, int cy, UINT flags);
 
 HANDLE FindSharedImage(HMODULE module, UINT type, const ResourceId& name);
+// Icons and cursors added here are marked shared in their GDI object, so
+// that DestroyIcon refuses them.
 void AddSharedImage(HMODULE module, UINT type, const ResourceId& name, HANDLE image);
-// True for icons loaded as shared: their owner must not destroy them.
-bool IsSharedIcon(HICON icon);
 
 }  // namespace rt::resource

@@ -88,8 +88,8 @@ const ResourceEntry* FindEntry(HMODULE module, LPCWSTR type, LPCWSTR name, WORD 
   }
   if (!found) {
     SetLastError(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
-    if (rt::system::TraceChannelEnabled("resources")) {
-      rt::system::TraceLine("resources", "no resource " + rt::system::TraceName(name) + " of type " +
+    if (rt::system::TraceOn(rt::system::TraceChannel::Resources)) {
+      rt::system::TraceLine(rt::system::TraceChannel::Resources, "no resource " + rt::system::TraceName(name) + " of type " +
                                              rt::system::TraceName(type) + (typeSeen ? "" : " (no such type)"));
     }
   }

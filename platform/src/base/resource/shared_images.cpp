@@ -3,6 +3,8 @@
 
 #include "resource/image_loading.h"
 
+#include "gdi/objects.h"
+
 namespace rt::resource {
 namespace {
 
@@ -30,13 +32,7 @@ HANDLE FindSharedImage(HMODULE module, UINT type, const ResourceId& name) {
 
 void AddSharedImage(HMODULE module, UINT type, const ResourceId& name, HANDLE image) {
   SharedImages().push_back(SharedImage{module, type, name, image});
-}
-
-bool IsSharedIcon(HICON icon) {
-  for (const SharedImage& s : SharedImages()) {
-    if (s.type != IMAGE_BITMAP && s.image == icon) return true;
-  }
-  return false;
+  if (type != IMAGE_BITMAP) gdi::MarkIconShared(static_cast<HICON>(image));
 }
 
 }  // namespace rt::resource

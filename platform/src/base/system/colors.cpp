@@ -1,9 +1,8 @@
 // System colours: two schemes, "Classic" (visual styles off) and the
-// Vista/7 defaults (visual styles on for this application), and one
-// never-freed brush per colour and scheme.
+// Vista/7 defaults (visual styles on for this application). Their brushes
+// are the drawing module's (gdi/system_brushes.cpp).
 #include <windows.h>
 
-#include "gdi/objects.h"
 #include "system/profile.h"
 
 namespace {
@@ -96,15 +95,6 @@ extern "C" {
 DWORD WINAPI GetSysColor(int index) {
   if (index < 0 || index >= kColorCount) return 0;
   return (StylesInForce() ? kVista : kClassic).colors[index];
-}
-
-HBRUSH WINAPI GetSysColorBrush(int index) {
-  if (index < 0 || index >= kColorCount) return nullptr;
-  static HBRUSH brushes[2][kColorCount] = {};
-  bool styles = StylesInForce();
-  HBRUSH& brush = brushes[styles ? 1 : 0][index];
-  if (!brush) brush = rt::gdi::CreateStockSolidBrush((styles ? kVista : kClassic).colors[index]);
-  return brush;
 }
 
 }  // extern "C"

@@ -1,12 +1,11 @@
-// System metrics at 96 DPI, the work area and the object counts.
+// System metrics at 96 DPI and the work area.
 //
 // Frame and caption sizes differ between the classic look and the
 // Vista/7 look (visual styles on for this application); everything else
 // is the same in both.
 #include <windows.h>
 
-#include "gdi/surface.h"
-#include "host/host.h"
+#include "system/display.h"
 #include "system/profile.h"
 
 namespace {
@@ -26,9 +25,9 @@ int WINAPI GetSystemMetrics(int index) {
   bool styles = StylesInForce();
   switch (index) {
     case SM_CXSCREEN:
-    case SM_CXFULLSCREEN: return rt::host::CurrentHost().ScreenSize().cx;
-    case SM_CYSCREEN: return rt::host::CurrentHost().ScreenSize().cy;
-    case SM_CYFULLSCREEN: return rt::host::CurrentHost().ScreenSize().cy - CaptionHeight();
+    case SM_CXFULLSCREEN: return rt::system::CurrentDisplay().screen.cx;
+    case SM_CYSCREEN: return rt::system::CurrentDisplay().screen.cy;
+    case SM_CYFULLSCREEN: return rt::system::CurrentDisplay().screen.cy - CaptionHeight();
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -76,17 +75,12 @@ BOOL WINAPI SystemParametersInfoW(UINT action, UINT param, PVOID value, UINT win
   switch (action) {
     case SPI_GETWORKAREA: {
       if (!value) return FALSE;
-      SIZE screen = rt::host::CurrentHost().ScreenSize();
+      SIZE screen = rt::system::CurrentDisplay().screen;
       *static_cast<RECT*>(value) = RECT{0, 0, screen.cx, screen.cy};
       return TRUE;
     }
     default: return FALSE;
   }
-}
-
-DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags) {
-  if (!process) return 0;
-  return flags == GR_GDIOBJECTS ? rt::gdi::LiveObjectCount() : 0;
 }
 
 }  // extern "C"

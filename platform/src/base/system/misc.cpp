@@ -2,6 +2,8 @@
 // and the process pseudo handle.
 #include <windows.h>
 
+#include "system/trace_channels.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,11 +41,10 @@ DWORD WINAPI GetLastError(void) { return lastError; }
 
 void WINAPI SetLastError(DWORD error) { lastError = error; }
 
-// Debug output goes to stderr, and only when tracing is asked for, so that
-// normal runs stay quiet.
+// Debug output goes to stderr, and only with the "debug" trace channel,
+// so that normal runs stay quiet.
 void WINAPI OutputDebugStringW(LPCWSTR text) {
-  static const bool enabled = std::getenv("TOVRELL_TRACE") != nullptr;
-  if (!enabled || !text) return;
+  if (!text || !rt::system::TraceOn(rt::system::TraceChannel::Debug)) return;
   int length = lstrlenW(text);
   int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
   std::string narrow(static_cast<size_t>(bytes), '\0');

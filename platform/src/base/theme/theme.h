@@ -1,6 +1,8 @@
-// Theme state that the controls read while painting.
+// Theme state that the controls read while painting. Whether one window
+// wears the Explorer theme is the window manager's (window/window_theme.h).
 #pragma once
 
+#include <uxtheme.h>
 #include <windows.h>
 
 namespace rt::theme {
@@ -10,8 +12,8 @@ namespace rt::theme {
 // common controls are version 6 or later (profile).
 bool VisualStylesActive();
 
-// SetWindowTheme(hwnd, "Explorer", ...) was applied to the window and
-// visual styles are active: the control draws the Explorer look.
-bool HasExplorerTheme(HWND hwnd);
+// The theme handle opened last for the window (OpenThemeData) that is
+// still open, or null.
+HTHEME LatestThemeOpenedFor(HWND hwnd);
 
 }  // namespace rt::theme

@@ -1,10 +1,11 @@
-// The entry points of the visual-styles library: session and application
-// theming, theme data handles bound to windows, and per-window sub-
-// application themes ("Explorer").
+// The entry points of the visual-styles library that need no window:
+// session and application theming and theme data handles. The per-window
+// ones (SetWindowTheme, GetWindowTheme) belong to the window manager,
+// which keeps a window's theme in its record.
 //
 // A theme handle records the window and the theme class it was opened for;
-// the runtime's controls draw their themed look from the window record
-// (theme.h), so the handle carries no drawing data of its own.
+// the runtime's controls draw their themed look from the window record,
+// so the handle carries no drawing data of its own.
 #include <uxtheme.h>
 #include <windows.h>
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "system/profile.h"
-#include "window/window.h"
+#include "theme/theme.h"
 
 namespace {
 
@@ -61,6 +62,18 @@ std::u16string FirstKnownClass(LPCWSTR classList) {
 
 }  // namespace
 
+namespace rt::theme {
+
+HTHEME LatestThemeOpenedFor(HWND hwnd) {
+  auto& themes = OpenThemes();
+  for (auto it = themes.rbegin(); it != themes.rend(); ++it) {
+    if ((*it)->window == hwnd) return it->get();
+  }
+  return nullptr;
+}
+
+}  // namespace rt::theme
+
 extern "C" {
 
 BOOL WINAPI IsThemeActive(void) { return rt::Profile().visualStylesOn ? TRUE : FALSE; }
@@ -87,25 +100,6 @@ HRESULT WINAPI CloseThemeData(HTHEME theme) {
     }
   }
   return E_HANDLE;
-}
-
-HTHEME WINAPI GetWindowTheme(HWND hwnd) {
-  if (!hwnd || !rt::FindWindowRecord(hwnd)) return nullptr;
-  auto& themes = OpenThemes();
-  for (auto it = themes.rbegin(); it != themes.rend(); ++it) {
-    if ((*it)->window == hwnd) return it->get();
-  }
-  return nullptr;
-}
-
-HRESULT WINAPI SetWindowTheme(HWND hwnd, LPCWSTR subAppName, LPCWSTR subIdList) {
-  rt::Window* w = rt::FindWindowRecord(hwnd);
-  if (!w) return E_HANDLE;
-  w->themeSubApp = subAppName ? subAppName : u"";
-  w->themeSet = true;
-  SendMessageW(hwnd, WM_THEMECHANGED, 0, 0);
-  InvalidateRect(hwnd, nullptr, TRUE);
-  return S_OK;
 }
 
 }  // extern "C"

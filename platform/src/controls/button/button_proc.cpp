@@ -5,7 +5,7 @@
 #include "button/button_input.h"
 #include "button/button_paint.h"
 #include "button/button_state.h"
-#include "window/builtin_classes.h"
+#include "registration/control_classes.h"
 
 namespace rt::button {
 namespace {

@@ -2,11 +2,13 @@
 #include "header/header_input.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "header/header_items.h"
 #include "header/header_layout.h"
 #include "header/header_notify.h"
+#include "system/trace_channels.h"
 
 namespace rt::header {
 
@@ -28,6 +30,17 @@ bool CanResize(const HeaderState& state, int index) {
 }
 
 void SetResizeCursor() { SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); }
+
+// TOVRELL_TRACE=header: what the mouse did with an item, once it is done
+// (or begun, for a divider drag and an item drag).
+void TraceAction(const HeaderState& state, const char* action, int item, const char* detail, int value) {
+  using rt::system::TraceChannel;
+  if (!rt::system::TraceOn(TraceChannel::Header)) return;
+  char line[128];
+  std::snprintf(line, sizeof line, "0x%08llX %s item %d%s%d", static_cast<unsigned long long>(
+                reinterpret_cast<uintptr_t>(state.hwnd)), action, item, detail, value);
+  rt::system::TraceLine(TraceChannel::Header, line);
+}
 
 // Ends the current interaction without a result. The mode is reset before
 // the capture goes so that WM_CAPTURECHANGED finds nothing to abandon.
@@ -68,6 +81,7 @@ void BeginTracking(HeaderState& state, int index, POINT pt) {
   action.grabOffset = pt.x - ItemRect(state, index, 0).right;
   SetCapture(state.hwnd);
   SetResizeCursor();
+  TraceAction(state, "track", index, " from width ", action.originalWidth);
 }
 
 // The resize is over: the final width is applied the way HDM_SETITEMW
@@ -82,6 +96,7 @@ void FinishTracking(HeaderState& state) {
   if (!IsValidIndex(state, index)) return;
   const int finalWidth = state.items[index].width;
   if (!(StyleOf(state) & HDS_FULLDRAG)) state.items[index].width = original;
+  TraceAction(state, "track ends", index, " at width ", finalWidth);
   HDITEMW item{};
   item.mask = HDI_WIDTH;
   item.cxy = finalWidth;
@@ -158,6 +173,7 @@ void BeginDrag(HeaderState& state, POINT pt) {
   action.pointerX = pt.x;
   action.dropOrder = OrderAtX(state, pt.x);
   Invalidate(state);
+  TraceAction(state, "drag", index, " from order ", IndexToOrder(state, index));
 }
 
 void FinishDrag(HeaderState& state, POINT pt) {
@@ -170,6 +186,7 @@ void FinishDrag(HeaderState& state, POINT pt) {
   item.iOrder = target;
   if (SendHeaderNotify(state, HDN_ENDDRAG, index, &item)) return;  // refused
   if (!IsValidIndex(state, index)) return;
+  TraceAction(state, "drop", index, " at order ", target);
   MoveItemToOrder(state, index, target);
   Invalidate(state);
 }
@@ -193,7 +210,9 @@ void FinishPress(HeaderState& state, POINT pt) {
   const int index = state.interaction.item;
   const bool clicked = (StyleOf(state) & HDS_BUTTONS) && HitTest(state, pt, ClientRect(state)).item == index;
   EndInteraction(state);
-  if (clicked && IsValidIndex(state, index)) SendHeaderNotify(state, HDN_ITEMCLICKW, index, nullptr);
+  if (!clicked || !IsValidIndex(state, index)) return;
+  TraceAction(state, "click", index, " order ", IndexToOrder(state, index));
+  SendHeaderNotify(state, HDN_ITEMCLICKW, index, nullptr);
 }
 
 }  // namespace

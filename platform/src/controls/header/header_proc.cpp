@@ -3,12 +3,11 @@
 // the state, geometry, painting and input modules.
 #include <windowsx.h>
 
-#include "header/header_dump.h"
 #include "header/header_input.h"
 #include "header/header_items.h"
 #include "header/header_paint.h"
 #include "header/header_state.h"
-#include "window/builtin_classes.h"
+#include "registration/control_classes.h"
 
 namespace rt::header {
 
@@ -122,7 +121,6 @@ void RegisterHeaderClass() {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = WC_HEADERW;
   RegisterClassExW(&wc);
-  header::RegisterHeaderDump();
 }
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "listview_scroll.h"
 #include "listview_selection.h"
 #include "theme/theme.h"
+#include "window/window_theme.h"
 
 namespace rt::listview {
 namespace {

@@ -6,6 +6,7 @@
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "theme/theme.h"
+#include "window/window_theme.h"
 
 namespace rt::listview {
 namespace {

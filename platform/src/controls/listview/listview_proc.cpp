@@ -15,9 +15,7 @@
 // empty).
 #include <windowsx.h>
 
-#include "inspect/inspect.h"
 #include "listview_columns.h"
-#include "listview_dump.h"
 #include "listview_groups.h"
 #include "listview_header_notify.h"
 #include "listview_input.h"
@@ -30,7 +28,7 @@
 #include "listview_sort.h"
 #include "listview_styles.h"
 #include "listview_text.h"
-#include "window/builtin_classes.h"
+#include "registration/control_classes.h"
 
 namespace rt::listview {
 
@@ -319,7 +317,6 @@ void RegisterListViewClass() {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = WC_LISTVIEWW;
   RegisterClassExW(&wc);
-  inspect::RegisterDumpExtension(WC_LISTVIEWW, "listview", listview::DumpListView);
 }
 
 }  // namespace rt

@@ -1,9 +1,12 @@
 #include "listview_selection.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "listview_layout.h"
 #include "listview_notify.h"
+#include "system/trace_channels.h"
 
 namespace rt::listview {
 namespace {
@@ -33,6 +36,26 @@ void ApplyRow(ListViewState& s, int item, const Row& next, UINT changed) {
     InvalidateItem(s, item);
 }
 
+// TOVRELL_TRACE=listview: one line per row change that was made, e.g.
+// "0x00010018 item 3 state 0x0 -> 0x3 (state)".
+void TraceRowChange(const ListViewState& s, int item, UINT oldState, UINT newState, UINT announced) {
+  using rt::system::TraceChannel;
+  if (!rt::system::TraceOn(TraceChannel::ListView)) return;
+  static const struct {
+    UINT bit;
+    const char* name;
+  } kAttributes[] = {{LVIF_TEXT, "text"},     {LVIF_IMAGE, "image"},   {LVIF_PARAM, "param"},
+                     {LVIF_STATE, "state"},   {LVIF_INDENT, "indent"}, {LVIF_GROUPID, "group"}};
+  std::string what;
+  for (const auto& a : kAttributes)
+    if (announced & a.bit) what += (what.empty() ? "" : ",") + std::string(a.name);
+  char line[160];
+  std::snprintf(line, sizeof line, "0x%08llX item %d state 0x%X -> 0x%X (%s)",
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(s.hwnd)), item, oldState, newState,
+                what.c_str());
+  rt::system::TraceLine(TraceChannel::ListView, line);
+}
+
 }  // namespace
 
 bool IsSingleSelection(const ListViewState& s) {
@@ -52,6 +75,7 @@ bool ChangeRow(ListViewState& s, int item, const Row& next, UINT changed) {
   if (NotifyListView(s, LVN_ITEMCHANGING, item, 0, newState, oldState, announced, param)) return false;
   if (!IsItem(s, item)) return false;  // the parent deleted it meanwhile
   ApplyRow(s, item, next, changed);
+  TraceRowChange(s, item, oldState, newState, announced);
   NotifyListView(s, LVN_ITEMCHANGED, item, 0, newState, oldState, announced, s.rows[item].param);
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include "static/static_paint.h"
 #include "static/static_state.h"
-#include "window/builtin_classes.h"
+#include "registration/control_classes.h"
 
 namespace rt::statics {
 namespace {

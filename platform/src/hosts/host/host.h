@@ -89,13 +89,12 @@ class Host {
 
 // The host of this process, made on first use: TOVRELL_HOST=headless or
 // x11 chooses; otherwise X11 when a display can be opened, else headless.
+// Making it sets the system's display (system/display.h).
 Host& CurrentHost();
 bool HostIsHeadless();
-
-// Called by the window manager each time the message queue goes idle,
-// after the surfaces were presented: takes the TOVRELL_SNAPSHOT picture
-// and ends the program for TOVRELL_EXIT=first-frame.
-void OnQueueIdle();
+// Asks for the headless host whatever the environment says; only before
+// the host is made (the test support does this first thing).
+void ChooseHeadlessHost();
 
 // Made by the host implementations (host_select.cpp chooses).
 std::unique_ptr<Host> MakeX11Host();  // null when no display can be opened

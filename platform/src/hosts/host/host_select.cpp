@@ -1,23 +1,12 @@
-// Chooses the host of the process and runs the two start-up aids that
-// hang off the first idle moments of the message queue:
-//   TOVRELL_SNAPSHOT=FILE.png  writes a picture of the visible windows and
-//                              then closes the dialog as Escape would;
-//   TOVRELL_EXIT=first-frame   ends the process once the first frame of a
-//                              visible window has reached the screen.
+// Chooses the host of the process, and tells the system services the
+// size and resolution of its screen.
 #include "host/host.h"
 
-#include "gdi/surface.h"
-#include "host/headless_host.h"
-#include "host/screen_image.h"
-#include "window/window.h"
+#include "system/display.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace rt::host {
 namespace {
@@ -50,128 +39,18 @@ Host* MakeChosenHost() {
   return MakeHeadlessHost().release();
 }
 
-// Margin of desktop around the windows in a snapshot picture.
-constexpr int kSnapshotMargin = 8;
-
-std::vector<Window*> VisibleTopLevels() {
-  std::vector<Window*> visible;
-  for (Window* w : TopLevelWindows())
-    if (w->hostWindow && w->surface && IsReallyVisible(w) && !w->minimized) visible.push_back(w);
-  return visible;  // bottom of the z-order first
-}
-
-std::string AbsolutePath(const char* path) {
-  if (path[0] == '/') return path;
-  char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) return path;
-  return std::string(cwd) + "/" + path;
-}
-
-// The picture: the union of the visible top-level windows plus a margin,
-// clipped to the screen, windows composed bottom first.
-bool WriteSnapshot(const std::vector<Window*>& windows, const char* path) {
-  RECT area = windows.front()->rect;
-  for (Window* w : windows) {
-    area.left = std::min(area.left, w->rect.left);
-    area.top = std::min(area.top, w->rect.top);
-    area.right = std::max(area.right, w->rect.right);
-    area.bottom = std::max(area.bottom, w->rect.bottom);
-  }
-  SIZE screen = CurrentHost().ScreenSize();
-  area.left = std::max<LONG>(0, area.left - kSnapshotMargin);
-  area.top = std::max<LONG>(0, area.top - kSnapshotMargin);
-  area.right = std::min<LONG>(screen.cx, area.right + kSnapshotMargin);
-  area.bottom = std::min<LONG>(screen.cy, area.bottom + kSnapshotMargin);
-  if (area.right <= area.left || area.bottom <= area.top) return false;
-
-  ScreenImage image(area, kDesktopColor);
-  for (Window* w : windows) {
-    int stride = 0;
-    const uint32_t* pixels = w->surface->Pixels(&stride);
-    int width = std::min<int>(w->surface->Width(), w->rect.right - w->rect.left);
-    int height = std::min<int>(w->surface->Height(), w->rect.bottom - w->rect.top);
-    image.Blit(POINT{w->rect.left, w->rect.top}, pixels, width, height, stride);
-  }
-  return gdi::WritePixelsPng(image.pixels.data(), image.Width(), image.Height(), image.Stride(), path);
-}
-
-// Ends the run the way a user pressing Escape would, so the dialog closes
-// through its own path (and the process exits normally afterwards).
-void QueueEscape(const std::vector<Window*>& windows) {
-  HWND target = GetActiveWindow();
-  Window* top = target ? TopLevelOf(FindWindowRecord(target)) : nullptr;
-  if (!top) top = windows.back();
-  HostEvent down;
-  down.kind = HostEvent::Kind::KeyDown;
-  down.window = top ? top->hostWindow : 0;
-  down.vk = VK_ESCAPE;
-  down.text = u"\x1b";
-  HostEvent up = down;
-  up.kind = HostEvent::Kind::KeyUp;
-  up.text.clear();
-  CurrentHost().InjectEvent(down);
-  CurrentHost().InjectEvent(up);
-}
-
-// A dialog that ignores Escape would keep a snapshot run alive forever;
-// the picture is written, so after this long the process just ends.
-constexpr DWORD kSnapshotGraceMs = 5000;
-DWORD g_snapshotTime = 0;  // GetTickCount when the snapshot was taken, 0 = not yet
-
-void TakeSnapshotOnce() {
-  static bool done = false;
-  const char* path = std::getenv("TOVRELL_SNAPSHOT");
-  if (!path || !*path) return;
-  if (done) {
-    if (g_snapshotTime && GetTickCount() - g_snapshotTime > kSnapshotGraceMs && !VisibleTopLevels().empty()) {
-      std::fprintf(stderr, "tovrell: still running %u ms after the snapshot; exiting\n", kSnapshotGraceMs);
-      std::exit(0);
-    }
-    return;
-  }
-  std::vector<Window*> windows = VisibleTopLevels();
-  if (windows.empty()) return;  // nothing presented yet; try at the next idle
-  done = true;
-  if (WriteSnapshot(windows, path)) {
-    std::printf("snapshot written to %s\n", AbsolutePath(path).c_str());
-    std::fflush(stdout);
-  } else {
-    std::fprintf(stderr, "tovrell: cannot write snapshot %s\n", path);
-  }
-  QueueEscape(windows);
-  g_snapshotTime = std::max<DWORD>(1, GetTickCount());
-}
-
-void ExitAfterFirstFrame() {
-  const char* env = std::getenv("TOVRELL_EXIT");
-  if (!env || std::strcmp(env, "first-frame") != 0 || VisibleTopLevels().empty()) return;
-  CurrentHost().Sync();
-  std::fflush(stdout);
-  std::exit(0);
-}
-
 }  // namespace
 
 Host& CurrentHost() {
-  if (!g_host) g_host = MakeChosenHost();
+  if (!g_host) {
+    g_host = MakeChosenHost();
+    system::SetDisplay(system::Display{g_host->ScreenSize(), g_host->Dpi()});
+  }
   return *g_host;
 }
 
+void ChooseHeadlessHost() { g_headlessRequested = true; }
+
 bool HostIsHeadless() { return std::string(CurrentHost().Name()) == "headless"; }
 
-HeadlessHost* HeadlessHostOrNull() {
-  return HostIsHeadless() ? static_cast<HeadlessHost*>(&CurrentHost()) : nullptr;
-}
-
-void OnQueueIdle() {
-  TakeSnapshotOnce();
-  ExitAfterFirstFrame();
-}
-
 }  // namespace rt::host
-
-namespace rt::testing {
-
-void UseHeadlessHost() { rt::host::g_headlessRequested = true; }
-
-}  // namespace rt::testing

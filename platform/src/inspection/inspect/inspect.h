@@ -1,6 +1,6 @@
-// Inspection hooks: the message trace (TOVRELL_TRACE=messages) and the
-// state dump (TOVRELL_DUMP=FILE). The window manager calls the hooks; the
-// inspect module decides whether they do anything.
+// Inspection: the message trace (TOVRELL_TRACE=messages) and the state
+// dump (TOVRELL_DUMP=FILE). They observe the window manager through the
+// hooks that registration/inspection_hooks.cpp adds to it.
 #pragma once
 
 #include <windows.h>

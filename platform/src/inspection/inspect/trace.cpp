@@ -1,12 +1,13 @@
 // The message trace channel: TOVRELL_TRACE=messages writes one line per
-// sent, posted and dispatched message to standard error.
+// sent, posted and dispatched message to standard error. The window
+// manager calls these through the message observer that
+// registration/inspection_hooks.cpp adds when the channel is on.
 #include "inspect/inspect.h"
 
 #include "inspect/trace_format.h"
+#include "system/trace_channels.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace rt::inspect {
 namespace {
@@ -19,13 +20,7 @@ void Emit(const std::string& line) {
 
 }  // namespace
 
-bool TraceEnabled() {
-  static const bool enabled = [] {
-    const char* env = std::getenv("TOVRELL_TRACE");
-    return env && std::strstr(env, "messages") != nullptr;
-  }();
-  return enabled;
-}
+bool TraceEnabled() { return system::TraceOn(system::TraceChannel::Messages); }
 
 void TraceSend(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, int depth) {
   if (TraceEnabled()) Emit(SendLine(hwnd, msg, wParam, lParam, depth));

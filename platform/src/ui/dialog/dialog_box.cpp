@@ -69,10 +69,16 @@ extern "C" INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templateNa
 extern "C" BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
   rt::Window* window = rt::FindWindowRecord(dialog);
   if (!window) return FALSE;
-  window->dialogResult = result;
-  window->dialogEnded = true;
+  // A window with the dialog's window bytes gets its record now if it has
+  // none yet (EndDialog while it is being created); another window keeps
+  // none, since nothing would ever drop it.
+  bool dialogWindow = window->windowClass && window->windowClass->windowExtra >= DLGWINDOWEXTRA;
+  DialogInfo* info = dialogWindow ? &DialogInfoFor(dialog) : FindDialogInfo(dialog);
+  if (info) {
+    info->result = result;
+    info->ended = true;
+  }
 
-  DialogInfo* info = FindDialogInfo(dialog);
   HWND owner = info ? info->disabledOwner : nullptr;
   if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
   if (info) info->disabledOwner = nullptr;

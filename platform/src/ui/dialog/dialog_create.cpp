@@ -86,6 +86,9 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dlg, HWN
     return nullptr;
   }
   DialogInfo& info = DialogInfoFor(dialog);
+  // EndDialog may already have been called while the window was created.
+  prepared.ended = info.ended;
+  prepared.result = info.result;
   info = prepared;
   SetWindowLongPtrW(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
   if (info.font) SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(info.font), FALSE);

@@ -1,6 +1,7 @@
 // What the dialog manager keeps about each dialog window beyond the
 // DWLP_* window bytes: its font and base units, the default button, the
-// control that had the focus, and the owner it disabled for a modal loop.
+// control that had the focus, the owner it disabled for a modal loop, and
+// whether EndDialog ended it with which result.
 //
 // The records live in one registry owned by this module; a record is made
 // when a dialog is created (or lazily, for a window of the dialog class
@@ -22,6 +23,8 @@ struct DialogInfo {
   HWND disabledOwner = nullptr;  // top-level owner disabled while this modal dialog runs
   bool modal = false;
   bool visibleInTemplate = false;  // WS_VISIBLE was in the template style
+  bool ended = false;              // EndDialog was called
+  INT_PTR result = 0;              // EndDialog's result, returned by the modal loop
 };
 
 // Null for a handle that is not a dialog.

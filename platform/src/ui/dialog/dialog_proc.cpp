@@ -6,6 +6,7 @@
 #include "dialog/default_button.h"
 #include "dialog/dialog_defaults.h"
 #include "dialog/dialog_navigation.h"
+#include "registration/ui_classes.h"
 
 namespace rt::dialog {
 namespace {

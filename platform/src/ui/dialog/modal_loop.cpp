@@ -3,14 +3,14 @@
 
 #include "dialog/dialog_info.h"
 #include "dialog/dialog_internal.h"
-#include "window/window.h"
 
 namespace rt::dialog {
 namespace {
 
+// A dialog whose record is gone was destroyed: its loop is over too.
 bool HasEnded(HWND dialog) {
-  Window* window = FindWindowRecord(dialog);
-  return !window || window->dialogEnded;
+  DialogInfo* info = FindDialogInfo(dialog);
+  return !info || info->ended;
 }
 
 void ShowDialog(HWND dialog) {
@@ -21,8 +21,7 @@ void ShowDialog(HWND dialog) {
 }  // namespace
 
 INT_PTR RunModalLoop(HWND dialog, HWND owner) {
-  Window* window = FindWindowRecord(dialog);
-  if (!window) return -1;
+  if (!IsWindow(dialog)) return -1;
   // The window that is disabled and later activated again is the owner's
   // top-level ancestor.
   if (owner && IsWindow(owner)) {
@@ -30,13 +29,13 @@ INT_PTR RunModalLoop(HWND dialog, HWND owner) {
     if (root) owner = root;
   }
   DialogInfo& info = DialogInfoFor(dialog);
-  if (owner && IsWindow(owner) && IsWindowEnabled(owner) && !window->dialogEnded) {
+  if (owner && IsWindow(owner) && IsWindowEnabled(owner) && !info.ended) {
     EnableWindow(owner, FALSE);
     info.disabledOwner = owner;
   }
   DWORD style = static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE));
   bool shown = (style & WS_VISIBLE) != 0;
-  if (!shown && info.visibleInTemplate && !window->dialogEnded) {
+  if (!shown && info.visibleInTemplate && !info.ended) {
     ShowDialog(dialog);
     shown = true;
   }
@@ -67,9 +66,8 @@ INT_PTR RunModalLoop(HWND dialog, HWND owner) {
     }
   }
 
-  window = FindWindowRecord(dialog);
-  INT_PTR result = window ? window->dialogResult : -1;
   DialogInfo* remaining = FindDialogInfo(dialog);
+  INT_PTR result = remaining ? remaining->result : -1;
   HWND disabled = remaining ? remaining->disabledOwner : nullptr;
   if (disabled && IsWindow(disabled)) EnableWindow(disabled, TRUE);
   if (remaining) remaining->disabledOwner = nullptr;

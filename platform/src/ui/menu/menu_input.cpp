@@ -3,7 +3,6 @@
 
 #include <cwctype>
 
-#include "nonclient/nonclient.h"
 #include "window/window.h"
 
 namespace rt::menu {
@@ -53,7 +52,8 @@ bool InsidePopup(const TrackSession& s, POINT screen) {
 void OnPressOutside(TrackSession& s, const MSG& msg, POINT screen) {
   UINT result = 0;
   if (s.windowMenu && IsWindow(s.owner)) {
-    bool onIcon = nonclient::HitTest(s.owner, screen) == HTSYSMENU;
+    LRESULT hit = SendMessageW(s.owner, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    bool onIcon = hit == HTSYSMENU;
     bool quick = msg.message == WM_LBUTTONDBLCLK || msg.message == WM_NCLBUTTONDBLCLK ||
                  static_cast<DWORD>(msg.time) - s.openTime <= GetDoubleClickTime();
     if (onIcon && quick) result = SC_CLOSE;

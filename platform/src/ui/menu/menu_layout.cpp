@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "nonclient/ui_draw.h"
+#include "drawing/ui_draw.h"
 
 namespace rt::menu {
 

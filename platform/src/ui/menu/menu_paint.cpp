@@ -3,8 +3,8 @@
 // Windows 7) or the classic look (raised edge, solid highlight bar).
 #include <algorithm>
 
+#include "drawing/ui_draw.h"
 #include "menu/menu_session.h"
-#include "nonclient/ui_draw.h"
 
 namespace rt::menu {
 namespace {

@@ -9,9 +9,9 @@
 // Not drawn: minimize/maximize buttons (the runtime's windows have none).
 #include <algorithm>
 
+#include "drawing/ui_draw.h"
 #include "nonclient/nonclient.h"
 #include "nonclient/nonclient_internal.h"
-#include "nonclient/ui_draw.h"
 #include "theme/theme.h"
 #include "window/window.h"
 

@@ -7,21 +7,12 @@
 // the bar when that span is not empty and hides it otherwise (or only
 // disables it with SIF_DISABLENOSCROLL).
 #include <algorithm>
-#include <map>
-#include <utility>
 
 #include "nonclient/nonclient_internal.h"
 #include "window/window.h"
 
 namespace rt::nonclient {
 namespace {
-
-// EnableScrollBar flags by (window, bar). Entries of dead windows are
-// never looked at again because handles are not reused.
-std::map<std::pair<HWND, int>, UINT>& DisabledTable() {
-  static std::map<std::pair<HWND, int>, UINT> table;
-  return table;
-}
 
 DWORD StyleBit(int bar) { return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
 
@@ -50,17 +41,13 @@ void RedrawIfAsked(HWND hwnd, BOOL redraw) {
 }  // namespace
 
 UINT DisabledArrows(HWND hwnd, int bar) {
-  auto& table = DisabledTable();
-  auto it = table.find({hwnd, bar});
-  return it == table.end() ? ESB_ENABLE_BOTH : it->second;
+  Window* w = FindWindowRecord(hwnd);
+  return w != nullptr && IsWindowBar(bar) ? w->scroll[bar].disabledArrows : ESB_ENABLE_BOTH;
 }
 
 void SetDisabledArrows(HWND hwnd, int bar, UINT arrows) {
-  if (arrows == ESB_ENABLE_BOTH) {
-    DisabledTable().erase({hwnd, bar});
-  } else {
-    DisabledTable()[{hwnd, bar}] = arrows;
-  }
+  Window* w = FindWindowRecord(hwnd);
+  if (w != nullptr && IsWindowBar(bar)) w->scroll[bar].disabledArrows = arrows;
 }
 
 }  // namespace rt::nonclient

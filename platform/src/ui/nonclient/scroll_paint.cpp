@@ -1,7 +1,7 @@
 // Painting of window scroll bars: a light Windows 7 like look with
 // visual styles, the classic 3-D look without.
 #include "nonclient/nonclient_internal.h"
-#include "nonclient/ui_draw.h"
+#include "drawing/ui_draw.h"
 #include "window/window.h"
 
 namespace rt::nonclient {

@@ -3,6 +3,7 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
+#include "window/hook_registry.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void DestroyRecursive(Window* w, bool withDestroy = true) {
     if (FindWindowRecord(child->handle)) DestroyRecursive(child);
   SendMessageW(hwnd, WM_NCDESTROY, 0, 0);
   if (w->hostWindow) host::CurrentHost().DestroyHostWindow(w->hostWindow);
-  if (w->systemMenu) DestroyMenu(w->systemMenu);
+  NotifyTeardown(w);
   Unlink(w);
   auto it = m.windows.find(hwnd);
   if (it != m.windows.end()) {

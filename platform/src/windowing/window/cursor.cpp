@@ -1,21 +1,17 @@
-// Cursors: the system cursors by name, and the shape shown by the host.
+// The cursor shown by the host: SetCursor and the shape of a system
+// cursor (LoadCursorW is the resource module's).
 #include "window/window_manager.h"
 
 #include "host/host.h"
+#include "resource/system_cursors.h"
 
 using namespace rt;
 using host::CursorShape;
 
 namespace {
 
-// System cursors are fixed handle values that name a shape; they are
-// shared and never destroyed, as on the platform.
-constexpr uintptr_t kSystemCursorBase = 0x7FFE0000;
-
 CursorShape ShapeOf(HCURSOR cursor) {
-  uintptr_t v = reinterpret_cast<uintptr_t>(cursor);
-  if (v < kSystemCursorBase || v > kSystemCursorBase + 0xFFFF) return CursorShape::Arrow;
-  switch (v - kSystemCursorBase) {
+  switch (resource::SystemCursorId(cursor)) {
     case 32514: return CursorShape::Wait;
     case 32650: return CursorShape::AppStarting;
     case 32513: return CursorShape::IBeam;
@@ -30,18 +26,6 @@ CursorShape ShapeOf(HCURSOR cursor) {
 }
 
 }  // namespace
-
-extern "C" HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name) {
-  if (!IS_INTRESOURCE(name)) return nullptr;
-  WORD id = static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
-  if (instance) return nullptr;  // the application has no cursor resources
-  switch (id) {
-    case 32512: case 32513: case 32514: case 32515: case 32644: case 32645:
-    case 32646: case 32648: case 32649: case 32650:
-      return reinterpret_cast<HCURSOR>(kSystemCursorBase + id);
-  }
-  return nullptr;
-}
 
 extern "C" HCURSOR WINAPI SetCursor(HCURSOR cursor) {
   WindowManager& m = Manager();

@@ -3,7 +3,6 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
-#include "nonclient/frame_layout.h"
 
 #include <algorithm>
 
@@ -32,20 +31,6 @@ RECT ClientRectInParent(Window* w) {
   RECT r = w->client;
   OffsetRect(&r, w->rect.left, w->rect.top);
   return r;
-}
-
-// The frame AdjustWindowRectEx adds is the one WM_NCCALCSIZE takes away:
-// both come from the non-client layout, so a window made from an adjusted
-// rectangle gets exactly the client size asked for. Scroll bars are not
-// part of it, as on the platform.
-RECT FrameInsetsFor(DWORD style, DWORD exStyle) {
-  nonclient::FrameStyle fs;
-  fs.style = style & ~(WS_VSCROLL | WS_HSCROLL);
-  fs.exStyle = exStyle;
-  fs.modalFrame = (exStyle & WS_EX_DLGMODALFRAME) != 0;
-  constexpr int kProbe = 10000;  // large enough for every part to fit
-  RECT client = nonclient::ComputeFrameLayout(fs, kProbe, kProbe).client;
-  return RECT{client.left, client.top, kProbe - client.right, kProbe - client.bottom};
 }
 
 void RecalcNonClient(Window* w) {
@@ -179,15 +164,4 @@ extern "C" int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT c
     points[i].y += dy;
   }
   return MAKELONG(dx, dy);
-}
-
-extern "C" BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
-  if (!rect) return FALSE;
-  RECT in = FrameInsetsFor(style, exStyle);
-  rect->left -= in.left;
-  rect->top -= in.top;
-  rect->right += in.right;
-  rect->bottom += in.bottom;
-  if (menu) rect->top -= GetSystemMetrics(SM_CYMENU);
-  return TRUE;
 }

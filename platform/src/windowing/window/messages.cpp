@@ -3,12 +3,13 @@
 //
 // Retrieval order, as on the platform: posted messages, then input, then
 // WM_PAINT for windows with an update region. When nothing is left the
-// queue is idle: surfaces go to the host, the inspection channels and the
-// test hooks run, and the thread waits for host events.
+// queue is idle: surfaces go to the host, the idle observers run (the
+// dump, the start-up aids, a test's handler), and the thread waits for
+// host events.
 #include "window/window_manager.h"
 
 #include "host/host.h"
-#include "inspect/inspect.h"
+#include "window/hook_registry.h"
 
 using namespace rt;
 
@@ -18,13 +19,13 @@ LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam
   WindowManager& m = Manager();
   HWND hwnd = w->handle;
   if (!proc) return 0;
-  if (inspect::TraceEnabled()) inspect::TraceSend(hwnd, msg, wParam, lParam, m.sendDepth);
-  if (m.beforeHook) m.beforeHook(testing::MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
+  if (!MessageObservers().empty())
+    NotifyMessage(MessageStage::Call, MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
   ++m.sendDepth;
   LRESULT result = proc(hwnd, msg, wParam, lParam);
   --m.sendDepth;
-  if (m.afterHook) m.afterHook(testing::MessageEvent{hwnd, msg, wParam, lParam, result, m.sendDepth});
-  if (inspect::TraceEnabled()) inspect::TraceResult(hwnd, msg, wParam, lParam, result, m.sendDepth);
+  if (!MessageObservers().empty())
+    NotifyMessage(MessageStage::Return, MessageEvent{hwnd, msg, wParam, lParam, result, m.sendDepth});
   m.changedSinceIdle = true;
   return result;
 }
@@ -54,15 +55,14 @@ bool RunIdleWork() {
   if (m.inIdle) return false;
   m.inIdle = true;
   PresentSurfaces();
-  if (m.changedSinceIdle) {
-    m.changedSinceIdle = false;
-    inspect::OnIdle();
-  }
-  host::OnQueueIdle();
+  bool changed = m.changedSinceIdle;
+  m.changedSinceIdle = false;
   size_t before = m.posted.size() + m.input.size() + m.rawInput.size();
-  if (m.idleHandler) {
-    auto handler = m.idleHandler;  // the handler may replace itself
-    handler();
+  // An observer may add another while it runs: walk by index.
+  auto& observers = IdleObservers();
+  for (size_t i = 0; i < observers.size(); ++i) {
+    IdleObserver observer = observers[i];
+    observer(changed);
   }
   PumpHostEvents();
   bool queued = m.posted.size() + m.input.size() + m.rawInput.size() != before || NextWindowToPaint() != nullptr || m.quitPosted;
@@ -116,7 +116,8 @@ extern "C" BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     return FALSE;
   }
   WindowManager& m = Manager();
-  if (inspect::TraceEnabled()) inspect::TracePost(hwnd, msg, wParam, lParam);
+  if (!MessageObservers().empty())
+    NotifyMessage(MessageStage::Post, MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
   MSG posted{hwnd, msg, wParam, lParam, GetTickCount(), m.cursorPos};
   m.posted.push_back(posted);
   return TRUE;
@@ -206,7 +207,9 @@ extern "C" LRESULT WINAPI DispatchMessageW(const MSG* msg) {
   if (!msg) return 0;
   Window* w = FindWindowRecord(msg->hwnd);
   if (!w) return 0;
-  if (inspect::TraceEnabled()) inspect::TraceDispatch(*msg);
+  if (!MessageObservers().empty())
+    NotifyMessage(MessageStage::Dispatch,
+                  MessageEvent{msg->hwnd, msg->message, msg->wParam, msg->lParam, 0, Manager().sendDepth});
   LRESULT result = CallProc(w, w->proc, msg->message, msg->wParam, msg->lParam);
   if (msg->message == WM_PAINT) {
     // A window procedure that ignores WM_PAINT must not be asked forever.

@@ -265,7 +265,9 @@ extern "C" BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 extern "C" HDC WINAPI GetDC(HWND hwnd) {
   if (!hwnd) {
     // A device context that is not tied to a window: a one-pixel surface,
-    // used for measuring text.
+    // used for measuring text. Its GetDeviceCaps answers are the screen's,
+    // so the window manager (and with it the host) must exist.
+    Manager();
     static gdi::Surface* scratch = gdi::CreateSurface(1, 1).release();
     return gdi::CreateSurfaceDC(scratch, POINT{0, 0}, RectList{RECT{0, 0, 1, 1}});
   }

@@ -2,14 +2,21 @@
 // handle, class registration and the built-in classes.
 #include "window/window_manager.h"
 
-#include "window/builtin_classes.h"
+#include "host/host.h"
+#include "window/hook_registry.h"
 
 #include <algorithm>
 
 namespace rt {
 
+// The host is made with the window manager: making it sets the display
+// (system/display.h) that screen sizes and DPI are answered from, so it
+// is the host's before anything is measured or placed on the screen.
 WindowManager& Manager() {
-  static WindowManager* manager = new WindowManager();  // lives until process exit
+  static WindowManager* manager = [] {  // lives until process exit
+    host::CurrentHost();
+    return new WindowManager();
+  }();
   return *manager;
 }
 
@@ -71,12 +78,7 @@ void EnsureBuiltinClasses() {
   if (m.builtinsRegistered) return;
   m.builtinsRegistered = true;
   registeringBuiltins = true;
-  RegisterButtonClass();
-  RegisterStaticClass();
-  RegisterDialogClass();
-  RegisterMenuClass();
-  RegisterHeaderClass();
-  RegisterListViewClass();
+  RunClassRegistrars();
   registeringBuiltins = false;
 }
 

@@ -49,6 +49,7 @@ struct ScrollBarState {
   int pos = 0;
   int trackPos = 0;
   bool tracking = false;
+  UINT disabledArrows = ESB_ENABLE_BOTH;  // EnableScrollBar (ESB_DISABLE_*)
 };
 
 struct Window {
@@ -97,8 +98,6 @@ struct Window {
   bool surfaceHasDirty = false;
 
   bool destroying = false;  // WM_DESTROY sent; no new messages are painted
-  bool dialogEnded = false; // dialog manager: EndDialog called
-  INT_PTR dialogResult = 0;
 };
 
 // Look-ups. Null for a handle that names no (live) window.

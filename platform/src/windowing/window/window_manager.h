@@ -6,18 +6,16 @@
 #pragma once
 
 #include "window/window.h"
+#include "window/window_hooks.h"
 
 #include "host/host.h"
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "runtime_testing.h"
 
 namespace rt {
 
@@ -71,9 +69,6 @@ struct WindowManager {
 
   bool changedSinceIdle = true;
   bool inIdle = false;
-  std::function<void()> idleHandler;
-  testing::MessageHook beforeHook;
-  testing::MessageHook afterHook;
 };
 
 WindowManager& Manager();
@@ -83,9 +78,7 @@ HWND AllocateHandle();
 // Message plumbing (messages.cpp).
 LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam);
 void FreeGraveyardIfIdle();
-// One turn of idle work: present surfaces, dump, snapshot, test handler.
-// Returns true when the idle work queued something new to process.
-bool RunIdleWork();
+// RunIdleWork (window_hooks.h) presents the surfaces first.
 void PresentSurfaces();
 
 // Input (input.cpp): PumpHostEvents drains the host's events (window
@@ -109,6 +102,5 @@ void WindowGoingAway(Window* w);  // fixes focus, activation and capture
 
 // Geometry (geometry.cpp).
 RECT ClientRectInParent(Window* w);  // client rect in parent-client (or screen) coordinates
-RECT FrameInsetsFor(DWORD style, DWORD exStyle);
 
 }  // namespace rt

@@ -1,61 +1,14 @@
-// DefWindowProcW: the default answer to every message. Frame, caption,
-// window-menu and scroll-bar messages are delegated to the non-client
-// module; the rest is handled here.
-#include "window/window_manager.h"
-
+// DefWindowProcW: the default answer to every message. It only decodes
+// and delegates: frame, caption, window-menu and scroll-bar messages to
+// the non-client area, what the window record answers by itself to the
+// window manager's defaults, and the few answers that need neither here.
 #include "nonclient/nonclient.h"
-
-#include <algorithm>
+#include "window/window.h"
+#include "window/window_defaults.h"
 
 using namespace rt;
 
 namespace {
-
-LRESULT OnSetText(Window* w, LPCWSTR text) {
-  w->text = text ? std::u16string(text) : std::u16string();
-  if ((w->style & WS_CAPTION) == WS_CAPTION) w->frameNeedsPaint = true;
-  Manager().changedSinceIdle = true;
-  return TRUE;
-}
-
-LRESULT OnGetText(Window* w, WPARAM count, LPWSTR buffer) {
-  if (!buffer || count == 0) return 0;
-  size_t n = std::min<size_t>(w->text.size(), count - 1);
-  std::copy(w->text.begin(), w->text.begin() + n, buffer);
-  buffer[n] = 0;
-  return static_cast<LRESULT>(n);
-}
-
-HBRUSH ClassBrush(Window* w) {
-  HBRUSH b = w->windowClass->background;
-  uintptr_t v = reinterpret_cast<uintptr_t>(b);
-  // (HBRUSH)(COLOR_xxx + 1) names a system colour.
-  if (v > 0 && v <= COLOR_MENUBAR + 1) return GetSysColorBrush(static_cast<int>(v - 1));
-  return b;
-}
-
-LRESULT OnEraseBackground(Window* w, HDC hdc) {
-  HBRUSH brush = ClassBrush(w);
-  if (!brush || !hdc) return 0;
-  RECT r;
-  GetClientRect(w->handle, &r);
-  FillRect(hdc, &r, brush);
-  return 1;
-}
-
-LRESULT OnSetCursor(Window* w, WPARAM wParam, LPARAM lParam) {
-  if (w->parent && (w->style & WS_CHILD)) {
-    if (SendMessageW(w->parent->handle, WM_SETCURSOR, wParam, lParam)) return TRUE;
-  }
-  short hit = static_cast<short>(LOWORD(lParam));
-  if (hit == HTCLIENT && w->windowClass->cursor) {
-    SetCursor(w->windowClass->cursor);
-    return TRUE;
-  }
-  if (hit == HTERROR) return FALSE;
-  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-  return FALSE;
-}
 
 LRESULT OnContextMenuKey(HWND hwnd, WPARAM vk) {
   bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
@@ -70,11 +23,8 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
   Window* w = FindWindowRecord(hwnd);
   if (!w) return 0;
   switch (msg) {
-    case WM_NCCREATE: {
-      auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
-      if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
-      return TRUE;
-    }
+    case WM_NCCREATE:
+      return defaults::OnNcCreate(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_NCCALCSIZE: {
       auto* r = reinterpret_cast<RECT*>(lParam);
       if (!r) return 0;
@@ -114,19 +64,18 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
       return 0;
     }
     case WM_ERASEBKGND:
-      return OnEraseBackground(w, reinterpret_cast<HDC>(wParam));
+      return defaults::OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_SETTEXT:
-      return OnSetText(w, reinterpret_cast<LPCWSTR>(lParam));
+      return defaults::OnSetText(hwnd, reinterpret_cast<LPCWSTR>(lParam));
     case WM_GETTEXT:
-      return OnGetText(w, wParam, reinterpret_cast<LPWSTR>(lParam));
+      return defaults::OnGetText(hwnd, wParam, reinterpret_cast<LPWSTR>(lParam));
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(w->text.size());
+      return defaults::OnGetTextLength(hwnd);
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
     case WM_SETREDRAW:
-      w->redrawOff = !wParam;
-      return 0;
+      return defaults::OnSetRedraw(hwnd, static_cast<BOOL>(wParam));
     case WM_RBUTTONUP: {
       POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       ClientToScreen(hwnd, &p);
@@ -148,18 +97,13 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
       if ((w->style & WS_CHILD) && w->parent) return SendMessageW(w->parent->handle, msg, wParam, lParam);
       return 0;
     case WM_SETCURSOR:
-      return OnSetCursor(w, wParam, lParam);
-    case WM_SETICON: {
-      HICON old = wParam == ICON_BIG ? w->iconBig : w->iconSmall;
-      (wParam == ICON_BIG ? w->iconBig : w->iconSmall) = reinterpret_cast<HICON>(lParam);
-      w->frameNeedsPaint = true;
-      Manager().changedSinceIdle = true;
-      return reinterpret_cast<LRESULT>(old);
-    }
+      return defaults::OnSetCursor(hwnd, wParam, lParam);
+    case WM_SETICON:
+      return defaults::OnSetIcon(hwnd, wParam, reinterpret_cast<HICON>(lParam));
     case WM_GETICON:
-      return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->iconBig : w->iconSmall);
+      return defaults::OnGetIcon(hwnd, wParam);
     case WM_QUERYDRAGICON:
-      return reinterpret_cast<LRESULT>(w->windowClass->icon);
+      return defaults::OnQueryDragIcon(hwnd);
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !w->minimized) SetFocus(hwnd);
       return 0;

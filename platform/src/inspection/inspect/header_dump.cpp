@@ -1,5 +1,5 @@
 // The header's member of the state dump.
-#include "header/header_dump.h"
+#include "inspect/header_dump.h"
 
 #include <string>
 
@@ -20,6 +20,8 @@ const char* ModeName(InteractionMode mode) {
   return "idle";
 }
 
+}  // namespace
+
 std::string DumpHeader(HWND hwnd) {
   const HeaderState* state = StateOf(hwnd);
   if (!state) return "null";
@@ -38,9 +40,5 @@ std::string DumpHeader(HWND hwnd) {
   json += ", \"activeItem\": " + std::to_string(state->interaction.item) + "}";
   return json;
 }
-
-}  // namespace
-
-void RegisterHeaderDump() { inspect::RegisterDumpExtension(WC_HEADERW, "header", DumpHeader); }
 
 }  // namespace rt::header

@@ -2,8 +2,12 @@
 // order, hot item and what the mouse is doing.
 #pragma once
 
+#include <windows.h>
+
+#include <string>
+
 namespace rt::header {
 
-void RegisterHeaderDump();
+std::string DumpHeader(HWND hwnd);
 
 }  // namespace rt::header

@@ -1,5 +1,5 @@
 // Keysyms to virtual keys and text, for the X11 host.
-#include "host/x11_keys.h"
+#include "x11/x11_keys.h"
 
 #include <X11/keysym.h>
 

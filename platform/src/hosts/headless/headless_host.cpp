@@ -1,4 +1,4 @@
-#include "host/headless_host.h"
+#include "headless/headless_host.h"
 
 #include <algorithm>
 #include <chrono>
@@ -131,5 +131,9 @@ bool HeadlessHost::WindowState(uint64_t window, RECT* rect, bool* visible) const
 }
 
 std::unique_ptr<Host> MakeHeadlessHost() { return std::make_unique<HeadlessHost>(); }
+
+HeadlessHost* HeadlessHostOrNull() {
+  return HostIsHeadless() ? static_cast<HeadlessHost*>(&CurrentHost()) : nullptr;
+}
 
 }  // namespace rt::host

@@ -1,13 +1,13 @@
-#include "listview_dump.h"
+#include "inspect/listview_dump.h"
 
 #include <unordered_map>
 #include <vector>
 
 #include "inspect/inspect.h"
-#include "listview_group_band.h"
-#include "listview_groups.h"
-#include "listview_items.h"
-#include "listview_layout.h"
+#include "listview/listview_group_band.h"
+#include "listview/listview_groups.h"
+#include "listview/listview_items.h"
+#include "listview/listview_layout.h"
 
 namespace rt::listview {
 namespace {

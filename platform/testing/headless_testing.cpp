@@ -6,7 +6,7 @@
 #include "runtime_testing.h"
 
 #include "gdi/surface.h"
-#include "host/headless_host.h"
+#include "headless/headless_host.h"
 
 namespace rt::testing {
 namespace {
