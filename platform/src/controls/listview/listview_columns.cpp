@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/control_font.h"
 #include "listview_layout.h"
 #include "listview_text.h"
 
@@ -224,17 +225,14 @@ LRESULT SetColumnOrderArray(ListViewState& s, int count, const int* order) {
 
 int AutoSizeWidth(ListViewState& s, int index, bool useHeader) {
   EnsureLayout(s);
-  HDC dc = GetDC(s.hwnd);
-  if (!dc) return s.columns[index].width;
-  HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+  controls::ControlFontDC dc(s.hwnd, s.font);
+  if (!dc.get()) return s.columns[index].width;
   int widest = 0;
   for (const Row& r : s.rows) {
-    widest = std::max(widest, TextWidth(dc, r.texts[index]));
+    widest = std::max(widest, dc.TextWidth(r.texts[index]));
   }
   if (index == 0) widest += s.layout.stateImageWidth;
-  if (useHeader) widest = std::max(widest, TextWidth(dc, s.columns[index].text));
-  SelectObject(dc, old);
-  ReleaseDC(s.hwnd, dc);
+  if (useHeader) widest = std::max(widest, dc.TextWidth(s.columns[index].text));
   return widest + kAutoSizePadding;
 }
 

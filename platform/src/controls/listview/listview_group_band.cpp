@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/control_font.h"
 #include "listview_layout.h"
-#include "listview_text.h"
 
 namespace rt::listview {
 namespace {
@@ -14,9 +14,8 @@ constexpr int kFooterPadding = 3;
 constexpr int kCollapseSize = 16;
 constexpr int kPartGap = 8;         // between the text, the rule and the right parts
 
-int TextWidthIn(HDC dc, const std::u16string& text) { return dc ? TextWidth(dc, text) : 0; }
-
-void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc, int width) {
+void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, const controls::ControlFontDC& dc,
+                 int width) {
   int font = s.layout.fontHeight;
   int lineTop = kBandPadding;
   int right = width - kBandInset;
@@ -28,11 +27,11 @@ void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc,
   }
   d.task = RECT{};
   if (!g.task.empty()) {
-    int w = TextWidthIn(dc, g.task);
+    int w = dc.TextWidth(g.task);
     d.task = RECT{std::max(kBandInset, right - w), lineTop, right, lineTop + font};
     right = d.task.left - kPartGap;
   }
-  int w = std::min(TextWidthIn(dc, g.header), std::max(0, right - kBandInset));
+  int w = std::min(dc.TextWidth(g.header), std::max(0, right - kBandInset));
   int left = kBandInset;
   if (g.align & LVGA_HEADER_CENTER) left = std::max(kBandInset, (width - w) / 2);
   if (g.align & LVGA_HEADER_RIGHT) left = std::max(kBandInset, right - w);
@@ -44,14 +43,15 @@ void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc,
   }
   d.subtitle = RECT{};
   if (!g.subtitle.empty()) {
-    int sw = std::min(TextWidthIn(dc, g.subtitle), std::max(0, width - 2 * kBandInset));
+    int sw = std::min(dc.TextWidth(g.subtitle), std::max(0, width - 2 * kBandInset));
     d.subtitle = RECT{kBandInset, lineTop + font, kBandInset + sw, lineTop + 2 * font};
   }
 }
 
-void PlaceFooter(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc, int width) {
+void PlaceFooter(const ListViewState& s, const Group& g, DisplayLine& d, const controls::ControlFontDC& dc,
+                 int width) {
   int font = s.layout.fontHeight;
-  int w = std::min(TextWidthIn(dc, g.footer), std::max(0, width - 2 * kBandInset));
+  int w = std::min(dc.TextWidth(g.footer), std::max(0, width - 2 * kBandInset));
   int left = kBandInset;
   if (g.align & LVGA_FOOTER_CENTER) left = std::max(kBandInset, (width - w) / 2);
   if (g.align & LVGA_FOOTER_RIGHT) left = std::max(kBandInset, width - kBandInset - w);
@@ -83,8 +83,7 @@ int GroupFooterHeight(const ListViewState& s) { return 2 * kFooterPadding + s.la
 
 void PlaceGroupBands(ListViewState& s) {
   if (!s.groupView) return;
-  HDC dc = GetDC(s.hwnd);
-  HGDIOBJ old = dc ? SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT)) : nullptr;
+  controls::ControlFontDC dc(s.hwnd, s.font);
   int width = s.layout.client.right - s.layout.client.left;
   Layout& l = s.layout;
   for (size_t position = 0; position < l.groupSpans.size() && position < s.groups.size(); ++position) {
@@ -92,10 +91,6 @@ void PlaceGroupBands(ListViewState& s) {
     const Group& g = s.groups[position];
     if (span.headerLine >= 0) PlaceHeader(s, g, l.lines[span.headerLine], dc, width);
     if (span.footerLine >= 0) PlaceFooter(s, g, l.lines[span.footerLine], dc, width);
-  }
-  if (dc) {
-    SelectObject(dc, old);
-    ReleaseDC(s.hwnd, dc);
   }
 }
 

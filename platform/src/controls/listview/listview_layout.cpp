@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "common/control_font.h"
 #include "listview_columns.h"
 #include "listview_group_band.h"
 #include "listview_scroll.h"
@@ -16,17 +17,6 @@ constexpr int kGridTopGap = 2;
 constexpr int kGroupSpacing = 10;
 // Minimum row content height with a state image (check box).
 constexpr int kStateImageSize = 16;
-
-int MeasureFontHeight(ListViewState& s) {
-  HDC dc = GetDC(s.hwnd);
-  if (!dc) return 13;
-  HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
-  TEXTMETRICW tm{};
-  int height = GetTextMetricsW(dc, &tm) ? tm.tmHeight : 13;
-  SelectObject(dc, old);
-  ReleaseDC(s.hwnd, dc);
-  return height > 0 ? height : 13;
-}
 
 int MeasureHeaderHeight(ListViewState& s, const RECT& client) {
   if (!s.header || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_NOCOLUMNHEADER)) return 0;
@@ -111,7 +101,7 @@ void EnsureLayout(ListViewState& s) {
   if (!l.dirty) return;
   l.dirty = false;
   GetClientRect(s.hwnd, &l.client);
-  l.fontHeight = MeasureFontHeight(s);
+  l.fontHeight = controls::ControlFontDC(s.hwnd, s.font).FontHeight();
   l.stateImageWidth = (s.exStyle & LVS_EX_CHECKBOXES) ? kStateImageSize : 0;
   int content = l.fontHeight;
   if (l.stateImageWidth) content = std::max(content, kStateImageSize);
