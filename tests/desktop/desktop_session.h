@@ -307,7 +307,7 @@ class Tovrell {
                                     "TOVRELL_PROFILE=", "XMODIFIERS="};
     if (trace) env.push_back("TOVRELL_TRACE=messages");
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    pid_ = Spawn({std::string(TOVRELL_BINARY_DIR) + "/Tovrell"}, env, trace_);
+    pid_ = Spawn({std::string(TOVRELL_EXECUTABLE)}, env, trace_);
   }
   ~Tovrell() {
     if (pid_ > 0 && WaitForExit(pid_, 0) == -1) {

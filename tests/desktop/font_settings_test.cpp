@@ -106,7 +106,7 @@ TEST(FontSettings, AMissingDialogFontIsReportedOnceWithThePackageToInstall) {
   std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                            "<fontconfig><dir>" << dir << "/none</dir><cachedir>" << dir << "/cache</cachedir></fontconfig>\n";
   std::string err = dir + "/stderr.txt";
-  pid_t app = Spawn({std::string(TOVRELL_BINARY_DIR) + "/Tovrell"},
+  pid_t app = Spawn({std::string(TOVRELL_EXECUTABLE)},
                     {"DISPLAY=", "TOVRELL_HOST=headless", "TOVRELL_SNAPSHOT=" + dir + "/snapshot.png",
                      "FONTCONFIG_FILE=" + config},
                     err);
