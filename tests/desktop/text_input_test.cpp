@@ -82,7 +82,8 @@ TEST(TextInput, TheHorizontalWheelScrollsSideways) {
   Tovrell app(d, "hwheel", {}, /*trace=*/true);
   ASSERT_NE(app.WaitForMainDialog(), 0u);
   RECT list{};
-  for (const JsonValue& w : app.Dump()["windows"].items)
+  JsonValue dump = app.Dump();
+  for (const JsonValue& w : dump["windows"].items)
     if (w["class"].text == "SysListView32") list = w["rect"].AsRect();
   ASSERT_GT(list.right, list.left);
   d.MoveTo((list.left + list.right) / 2, (list.top + list.bottom) / 2);
