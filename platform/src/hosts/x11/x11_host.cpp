@@ -6,9 +6,14 @@
 // manager does not touch. The host keeps a copy of every window's last
 // presented pixels, so Expose is answered here without a round trip.
 //
+// At a display of more than 96 dpi (Xft.dpi) every window is shown at its
+// device rectangle, Scale() device pixels per logical pixel, and event
+// positions are mapped back (host/device_mapping.h).
+//
 // Not handled: input methods (text comes from XLookupString: Latin-1, or
 // the code point of a Unicode keysym), horizontal wheel buttons 6/7,
 // resizing by the desktop's window manager.
+#include "host/device_mapping.h"
 #include "host/host.h"
 #include "x11/x11_keys.h"
 #include "system/utf8.h"
@@ -90,7 +95,7 @@ class X11Host : public Host {
 
   const char* Name() const override { return "x11"; }
   SIZE ScreenSize() const override;
-  int Dpi() const override { return dpi_; }
+  system::PixelScale Scale() const override { return scale_; }
 
   uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) override;
   void DestroyHostWindow(uint64_t window) override;
@@ -103,6 +108,8 @@ class X11Host : public Host {
 
   void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
                const RECT& dirty) override;
+
+  RECT DeviceRectOnScreen(uint64_t window, const RECT& logical) const override;
 
   void SetCursorShape(Shape shape) override;
   void GrabPointer(uint64_t window) override;
@@ -120,7 +127,8 @@ class X11Host : public Host {
     bool popup = false;
     bool mapped = false;    // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
-    RECT rect{};            // screen rectangle as last set or reported
+    RECT rect{};            // screen rectangle as last set or reported, logical
+    RECT shown{};           // the same in device pixels, where the X window is
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // copy of what was presented, width x height
   };
@@ -135,6 +143,9 @@ class X11Host : public Host {
   bool Translate(XEvent& xe, HostEvent* out);
   bool TranslateKey(XEvent& xe, HostEvent* out);
   void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
+  // A device position of the screen as a logical one: through the window
+  // it lies in (the event's own first), else through the screen.
+  POINT ToLogical(POINT device, ::Window xid) const;
 
   Display* display_;
   int screen_;
@@ -143,7 +154,7 @@ class X11Host : public Host {
   int depth_;
   Colormap colormap_;
   GC gc_ = nullptr;
-  int dpi_;
+  system::PixelScale scale_;
   Atom wmProtocols_, wmDeleteWindow_, motifHints_, netWmName_, utf8String_, netActiveWindow_;
   std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
   std::deque<HostEvent> injected_;
@@ -167,7 +178,7 @@ X11Host::X11Host(Display* display) : display_(display) {
     depth_ = 24;
     colormap_ = XCreateColormap(display_, root_, visual_, AllocNone);
   }
-  dpi_ = DpiFromResources(display_);
+  scale_ = system::PixelScale::ForDpi(DpiFromResources(display_));
   wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   motifHints_ = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
@@ -184,7 +195,22 @@ X11Host::~X11Host() {
 }
 
 SIZE X11Host::ScreenSize() const {
-  return SIZE{DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+  return LogicalScreenOf(SIZE{DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}, scale_);
+}
+
+POINT X11Host::ToLogical(POINT device, ::Window xid) const {
+  auto inside = [&](const HostWindow& w) {
+    return device.x >= w.shown.left && device.x < w.shown.right && device.y >= w.shown.top &&
+           device.y < w.shown.bottom;
+  };
+  auto through = [&](const HostWindow& w) {
+    return LogicalPointIn(w.rect, POINT{w.shown.left, w.shown.top}, device, scale_);
+  };
+  auto own = windows_.find(xid);
+  if (own != windows_.end() && inside(own->second)) return through(own->second);
+  for (const auto& entry : windows_)
+    if (entry.second.mapped && inside(entry.second)) return through(entry.second);
+  return scale_.PointOf(device);
 }
 
 X11Host::HostWindow* X11Host::Find(uint64_t window) {
@@ -193,8 +219,9 @@ X11Host::HostWindow* X11Host::Find(uint64_t window) {
 }
 
 uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) {
-  int width = std::max<int>(1, screenRect.right - screenRect.left);
-  int height = std::max<int>(1, screenRect.bottom - screenRect.top);
+  RECT device = DeviceRectOf(screenRect, scale_);
+  int width = device.right - device.left;
+  int height = device.bottom - device.top;
   XSetWindowAttributes attributes{};
   attributes.background_pixel = 0xFFFFFF;
   attributes.border_pixel = 0;
@@ -203,7 +230,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
                           KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
   attributes.cursor = CursorFor(cursorShape_);
-  ::Window xid = XCreateWindow(display_, root_, screenRect.left, screenRect.top, width, height, 0, depth_,
+  ::Window xid = XCreateWindow(display_, root_, device.left, device.top, width, height, 0, depth_,
                                InputOutput, visual_,
                                CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask | CWCursor,
                                &attributes);
@@ -213,6 +240,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   w.xid = xid;
   w.popup = popup;
   w.rect = screenRect;
+  w.shown = device;
 
   if (!popup) {
     XSetWMProtocols(display_, xid, &wmDeleteWindow_, 1);
@@ -220,7 +248,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
     long motif[5] = {2, 0, 0, 0, 0};
     XChangeProperty(display_, xid, motifHints_, motifHints_, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(motif), 5);
-    SetSizeHints(xid, screenRect);
+    SetSizeHints(xid, device);
     XWMHints* hints = XAllocWMHints();
     hints->flags = InputHint | StateHint;
     hints->input = True;
@@ -238,7 +266,8 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
 }
 
 // The runtime places and sizes its windows itself (it draws the frame and
-// runs its own sizing): ask the window manager to keep both as given.
+// runs its own sizing): ask the window manager to keep both as given
+// (`screenRect` in device pixels).
 void X11Host::SetSizeHints(::Window xid, const RECT& screenRect) {
   int width = std::max<int>(1, screenRect.right - screenRect.left);
   int height = std::max<int>(1, screenRect.bottom - screenRect.top);
@@ -280,10 +309,11 @@ void X11Host::MoveHostWindow(uint64_t window, const RECT& screenRect) {
   HostWindow* w = Find(window);
   if (!w) return;
   w->rect = screenRect;
-  if (!w->popup) SetSizeHints(w->xid, screenRect);
-  XMoveResizeWindow(display_, w->xid, screenRect.left, screenRect.top,
-                    std::max<int>(1, screenRect.right - screenRect.left),
-                    std::max<int>(1, screenRect.bottom - screenRect.top));
+  RECT device = DeviceRectOf(screenRect, scale_);
+  w->shown = device;
+  if (!w->popup) SetSizeHints(w->xid, device);
+  XMoveResizeWindow(display_, w->xid, device.left, device.top, device.right - device.left,
+                    device.bottom - device.top);
 }
 
 void X11Host::RaiseHostWindow(uint64_t window) {
@@ -374,6 +404,13 @@ void X11Host::PutPixels(HostWindow& w, int left, int top, int right, int bottom)
   XDestroyImage(image);
 }
 
+RECT X11Host::DeviceRectOnScreen(uint64_t window, const RECT& logical) const {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return scale_.Rect(logical);
+  const HostWindow& w = it->second;
+  return DeviceRectIn(w.rect, POINT{w.shown.left, w.shown.top}, logical, scale_);
+}
+
 Cursor X11Host::CursorFor(Shape shape) {
   auto it = cursors_.find(shape);
   if (it != cursors_.end()) return it->second;
@@ -415,12 +452,12 @@ POINT X11Host::PointerPosition() const {
   int rootX = 0, rootY = 0, winX = 0, winY = 0;
   unsigned int mask = 0;
   XQueryPointer(display_, root_, &rootReturn, &childReturn, &rootX, &rootY, &winX, &winY, &mask);
-  return POINT{rootX, rootY};
+  return ToLogical(POINT{rootX, rootY}, childReturn);
 }
 
 void X11Host::FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time) {
   out->window = xid;
-  out->screenPoint = POINT{xRoot, yRoot};
+  out->screenPoint = ToLogical(POINT{xRoot, yRoot}, xid);
   // Times stay 0: the window manager stamps all messages from one clock.
   (void)time;
 }
@@ -447,7 +484,7 @@ bool X11Host::TranslateKey(XEvent& xe, HostEvent* out) {
   out->kind = xe.type == KeyPress ? kKeyDown : kKeyUp;
   out->window = xe.xkey.window;
   out->vk = vk;
-  out->screenPoint = POINT{xe.xkey.x_root, xe.xkey.y_root};
+  out->screenPoint = ToLogical(POINT{xe.xkey.x_root, xe.xkey.y_root}, xe.xkey.window);
   if (xe.type != KeyPress) return true;
   if (length > 0) {
     // XLookupString yields Latin-1, which is the first 256 code points.
@@ -544,12 +581,14 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
       int x = 0, y = 0;
       ::Window child;
       XTranslateCoordinates(display_, w->xid, root_, 0, 0, &x, &y, &child);
-      if (x == w->rect.left && y == w->rect.top) return false;  // our own move coming back
+      if (x == w->shown.left && y == w->shown.top) return false;  // our own move coming back
+      POINT origin = scale_.PointOf(POINT{x, y});
       LONG width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
-      w->rect = RECT{x, y, x + width, y + height};
+      w->rect = RECT{origin.x, origin.y, origin.x + width, origin.y + height};
+      w->shown = RECT{x, y, x + (w->shown.right - w->shown.left), y + (w->shown.bottom - w->shown.top)};
       out->kind = kMoved;
       out->window = w->xid;
-      out->screenPoint = POINT{x, y};
+      out->screenPoint = origin;
       return true;
     }
     default:
@@ -561,6 +600,7 @@ bool X11Host::PollEvent(HostEvent* event) {
   if (!injected_.empty()) {
     *event = injected_.front();
     injected_.pop_front();
+    event->screenPoint = ToLogical(event->screenPoint, static_cast<::Window>(event->window));
     return true;
   }
   while (XPending(display_)) {
