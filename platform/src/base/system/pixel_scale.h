@@ -14,6 +14,10 @@
 namespace rt::system {
 
 struct PixelScale {
+  constexpr PixelScale() = default;
+  // Explicit: a dpi or a size must never become a scale by accident.
+  explicit constexpr PixelScale(double deviceForLogical) : factor(deviceForLogical) {}
+
   double factor = 1.0;  // device pixels per logical pixel, at least 1
 
   // The scale of a display with `dpi` dots per inch (96 is 1). Displays
