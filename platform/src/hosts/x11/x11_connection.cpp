@@ -29,7 +29,7 @@ X11Host::X11Host(Display* display) : display_(display) {
     depth_ = 24;
     colormap_ = XCreateColormap(display_, root_, visual_, AllocNone);
   }
-  dpi_ = DpiFromResources(display_);
+  scale_ = system::PixelScale::ForDpi(DpiFromResources(display_));
   InternAtoms();
   // The work area changes when panels come and go.
   XSelectInput(display_, root_, PropertyChangeMask);
@@ -47,10 +47,6 @@ X11Host::~X11Host() {
   if (inputMethod_) XCloseIM(inputMethod_);
   if (gc_) XFreeGC(display_, gc_);
   XCloseDisplay(display_);
-}
-
-SIZE X11Host::ScreenSize() const {
-  return SIZE{DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
 }
 
 X11Host::HostWindow* X11Host::Find(uint64_t window) {

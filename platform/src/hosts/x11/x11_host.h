@@ -6,6 +6,10 @@
 // manager does not touch. The host keeps a copy of every window's last
 // presented pixels, so Expose is answered here without a round trip.
 //
+// At a display of more than 96 dpi (Xft.dpi) every window is shown at its
+// device rectangle, Scale() device pixels per logical pixel, and event
+// positions are mapped back (host/device_mapping.h).
+//
 // The files, one concern each:
 //   x11_connection.cpp    opening the display, the visual, the screen
 //   x11_atoms.cpp         the atoms the host uses
@@ -25,6 +29,7 @@
 //   x11_key_layout.cpp    virtual keys of the keyboard layout's keys
 //   x11_presentation.cpp  copying presented pixels to the X server
 //   x11_pointer.cpp       cursors, pointer grabs, the pointer position
+//   x11_coordinates.cpp   device positions and logical ones (the scale)
 #pragma once
 
 // host.h names event kinds and cursor shapes that Xlib defines as macros
@@ -67,7 +72,7 @@ class X11Host : public Host {
 
   const char* Name() const override { return "x11"; }
   SIZE ScreenSize() const override;
-  int Dpi() const override { return dpi_; }
+  system::PixelScale Scale() const override { return scale_; }
 
   uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) override;
   void DestroyHostWindow(uint64_t window) override;
@@ -80,6 +85,8 @@ class X11Host : public Host {
 
   void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
                const RECT& dirty) override;
+
+  RECT DeviceRectOnScreen(uint64_t window, const RECT& logical) const override;
 
   void SetCursorShape(Shape shape) override;
   void GrabPointer(uint64_t window) override;
@@ -106,7 +113,8 @@ class X11Host : public Host {
     bool shownOnce = false;       // shown at least once: later moves are the program's own
     bool movedByProgram = false;  // moved after it was shown (USPosition from then on)
     bool modal = false;      // _NET_WM_STATE_MODAL asked for
-    RECT rect{};             // screen rectangle as last set or reported
+    RECT rect{};             // screen rectangle as last set or reported, logical
+    RECT shown{};            // the same in device pixels: where the X window is
     ::Window frame = 0;      // the window manager's frame after a reparent (0 = none)
     XIC inputContext = nullptr;
     int width = 0, height = 0;
@@ -161,6 +169,10 @@ class X11Host : public Host {
   void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
   // x11_keyboard.cpp
   bool TranslateKey(XEvent& xe, bool filtered, HostEvent* out);
+  // x11_coordinates.cpp: a device position of the screen as a logical
+  // one, through the window it lies in (the event's own first), else
+  // through the screen.
+  POINT ToLogical(POINT device, ::Window xid) const;
 
   Display* display_;
   int screen_;
@@ -169,7 +181,7 @@ class X11Host : public Host {
   int depth_;
   Colormap colormap_;
   GC gc_ = nullptr;
-  int dpi_;
+  system::PixelScale scale_;
   Atoms atoms_{};
   std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
   std::deque<HostEvent> injected_;

@@ -67,7 +67,7 @@ bool X11Host::TranslateKey(XEvent& xe, bool filtered, HostEvent* out) {
   out->kind = down ? kKeyDown : kKeyUp;
   out->window = key.window;
   out->vk = vk;
-  out->screenPoint = POINT{key.x_root, key.y_root};
+  out->screenPoint = ToLogical(POINT{key.x_root, key.y_root}, key.window);
   out->text = Utf16FromUtf8(utf8);
   // AltGr is Alt with Ctrl on the platform: Ctrl goes down first and up
   // last around it, so that its characters are WM_CHAR, not WM_SYSCHAR.

@@ -2,6 +2,7 @@
 // them: names, class, the process, protocols, size and placement hints.
 #include "x11/x11_host.h"
 
+#include "host/device_mapping.h"
 #include "system/utf8.h"
 
 #include <unistd.h>
@@ -11,8 +12,9 @@
 namespace rt::host::x11 {
 
 uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) {
-  int width = std::max<int>(1, screenRect.right - screenRect.left);
-  int height = std::max<int>(1, screenRect.bottom - screenRect.top);
+  RECT device = DeviceRectOf(screenRect, scale_);
+  int width = device.right - device.left;
+  int height = device.bottom - device.top;
   XSetWindowAttributes attributes{};
   attributes.background_pixel = 0xFFFFFF;
   attributes.border_pixel = 0;
@@ -21,7 +23,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
                           KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
   attributes.cursor = CursorFor(cursorShape_);
-  ::Window xid = XCreateWindow(display_, root_, screenRect.left, screenRect.top, width, height, 0, depth_,
+  ::Window xid = XCreateWindow(display_, root_, device.left, device.top, width, height, 0, depth_,
                                InputOutput, visual_,
                                CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask | CWCursor,
                                &attributes);
@@ -31,6 +33,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   w.xid = xid;
   w.popup = popup;
   w.rect = screenRect;
+  w.shown = device;
   SetDesktopProperties(xid);
 
   if (!popup) {
@@ -83,13 +86,14 @@ void X11Host::SetDesktopProperties(::Window xid) {
 // (PPosition): the window manager may place the window by its own rules,
 // and the runtime follows where it is put. Only once the program moved
 // the window itself is the position asked for as the user's (USPosition).
+// Hints are in device pixels, where the X window is.
 void X11Host::SetSizeHints(const HostWindow& w) {
-  int width = std::max<int>(1, w.rect.right - w.rect.left);
-  int height = std::max<int>(1, w.rect.bottom - w.rect.top);
+  int width = std::max<int>(1, w.shown.right - w.shown.left);
+  int height = std::max<int>(1, w.shown.bottom - w.shown.top);
   XSizeHints* size = XAllocSizeHints();
   size->flags = PPosition | PSize | PMinSize | PMaxSize | (w.movedByProgram ? USPosition : 0);
-  size->x = w.rect.left;
-  size->y = w.rect.top;
+  size->x = w.shown.left;
+  size->y = w.shown.top;
   size->width = size->min_width = size->max_width = width;
   size->height = size->min_height = size->max_height = height;
   XSetWMNormalHints(display_, w.xid, size);

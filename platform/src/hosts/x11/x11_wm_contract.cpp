@@ -99,9 +99,11 @@ void X11Host::ReadWorkArea() {
                          &after, &data) == Success && data) {
     const long* values = reinterpret_cast<long*>(data);
     if (format == 32 && desktop >= 0 && static_cast<unsigned long>(desktop) * 4 + 4 <= count) {
+      // Device pixels; the runtime places windows in logical ones.
       const long* v = values + desktop * 4;
-      area = RECT{static_cast<LONG>(v[0]), static_cast<LONG>(v[1]), static_cast<LONG>(v[0] + v[2]),
-                  static_cast<LONG>(v[1] + v[3])};
+      POINT topLeft = scale_.PointOf(POINT{static_cast<LONG>(v[0]), static_cast<LONG>(v[1])});
+      POINT bottomRight = scale_.PointOf(POINT{static_cast<LONG>(v[0] + v[2]), static_cast<LONG>(v[1] + v[3])});
+      area = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     }
     XFree(data);
   }
