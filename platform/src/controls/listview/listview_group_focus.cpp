@@ -1,7 +1,5 @@
 #include "listview_group_focus.h"
 
-#include <algorithm>
-
 #include "listview_group_band.h"
 #include "listview_groups.h"
 #include "listview_layout.h"
