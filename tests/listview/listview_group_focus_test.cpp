@@ -376,7 +376,9 @@ TEST_F(GroupFocus, SpaceAndHeaderClicksSelectTheGroupsRows) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(selected, expected) << step.what;
     EXPECT_EQ(FocusedGroup(), step.focusedGroup) << step.what;
-    if (step.focusedGroup >= 0) EXPECT_EQ(Focused(), -1) << step.what;
+    if (step.focusedGroup >= 0) {
+      EXPECT_EQ(Focused(), -1) << step.what;
+    }
   }
   // Shift+Down from the header extends from the mark (the group's first row).
   PressWith(VK_SHIFT, VK_DOWN);
