@@ -28,7 +28,7 @@
 
 namespace {
 
-const std::string kExecutable = std::string(TOVRELL_BINARY_DIR) + "/Tovrell";
+const std::string kExecutable = TOVRELL_EXECUTABLE;
 const std::string kOutDir = std::string(TOVRELL_BINARY_DIR) + "/e2e";
 
 std::string ReadFile(const std::string& path) {
@@ -77,6 +77,15 @@ bool WaitFor(const std::function<bool()>& condition, int seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
+}
+
+// The class a window must have for its desktop entry (dist/tovrell.desktop).
+std::string StartupWMClass() {
+  std::stringstream lines(ReadFile(std::string(TOVRELL_SOURCE_DIR) + "/dist/tovrell.desktop"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("StartupWMClass=", 0) == 0) return line.substr(15);
+  }
+  return "(no StartupWMClass)";
 }
 
 class XServer {
@@ -181,6 +190,13 @@ TEST(Executable, ShowsTheDialogInARealWindowAndEndsOnEscape) {
   Window dialog = 0;
   ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowByName(x.display(), DefaultRootWindow(x.display()), "Tovrell")) != 0; }, 10));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  // Launchers tie the window to the desktop entry through its WM_CLASS.
+  XClassHint hint{};
+  ASSERT_TRUE(XGetClassHint(x.display(), dialog, &hint));
+  EXPECT_EQ(StartupWMClass(), hint.res_class);
+  XFree(hint.res_name);
+  XFree(hint.res_class);
 
   int colours = Screenshot(x.display(), kOutDir + "/x11-screenshot.png");
   EXPECT_GT(colours, 8) << "the screen shows no dialog";
