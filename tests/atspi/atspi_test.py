@@ -424,7 +424,8 @@ class AtSpiTest(unittest.TestCase):
         dialog, table = self.dialog_parts(program.application())
         ok, cancel = children(dialog)[:2]
         wait_for(lambda: "focused" in states(ok), 10, "OK focused at start")
-        events = Events("object:state-changed:focused", "object:active-descendant-changed")
+        events = Events("object:state-changed:focused", "object:active-descendant-changed",
+                        "object:selection-changed")
         self.x.key(XK_TAB)
         events.wait(lambda e: e[:3] == ("object:state-changed:focused", "push button", "Cancel") and e[3] == 1,
                     "Cancel focused")
@@ -437,9 +438,13 @@ class AtSpiTest(unittest.TestCase):
         focused = events.wait(lambda e: e[:2] == ("object:state-changed:focused", "table row") and e[3] == 1,
                               "a row focused")
         events.wait(lambda e: e[0] == "object:active-descendant-changed", "the list naming its active row")
+        events.wait(lambda e: e[:2] == ("object:selection-changed", "tree table"), "the list's selection changing")
         name = focused[-1][2]
         row = find(table, "table row", name)
         self.assertIn("focused", states(row))
+        self.assertIn("selected", states(row))
+        self.assertEqual([table.queryTable().getAccessibleAt(r, 0).name for r in
+                          table.queryTable().getSelectedRows()], [name])
         focused_rows = [r for r in program.dump()["windows"] if r.get("focused")]
         self.assertEqual(len(focused_rows), 1)
         self.assertEqual(focused_rows[0]["class"], "SysListView32")
