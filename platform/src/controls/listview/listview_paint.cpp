@@ -245,18 +245,6 @@ void PaintGridLines(ListViewState& s, PaintContext& pc, int first, int last) {
     if (y + l.rowHeight > pc.paint.top) PaintGridBand(s, pc, y, y + l.rowHeight);
 }
 
-}  // namespace
-
-LRESULT OnEraseBackground(ListViewState& s, HDC dc) {
-  if (!s.redraw) return 1;  // the old picture stays until redraw is back on
-  RECT client{};
-  GetClientRect(s.hwnd, &client);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  return 1;
-}
-
-namespace {
-
 // Draws the lines that meet `paint` (client coordinates) into `dc`.
 void PaintBody(ListViewState& s, HDC dc, const RECT& paint) {
   PaintContext pc{dc, paint, rt::theme::HasExplorerTheme(s.hwnd),

@@ -9,6 +9,5 @@
 namespace rt::listview {
 
 LRESULT OnPaint(ListViewState& s, HDC given);  // WM_PAINT (given = wParam DC or null)
-LRESULT OnEraseBackground(ListViewState& s, HDC dc);
 
 }  // namespace rt::listview
