@@ -15,14 +15,15 @@
 
 namespace rt::listview {
 
-LRESULT SetListBkColor(ListViewState& s, COLORREF color);  // LVM_SETBKCOLOR
-LRESULT GetListBkColor(const ListViewState& s);             // LVM_GETBKCOLOR
-LRESULT SetListTextColor(ListViewState& s, COLORREF color);        // LVM_SETTEXTCOLOR
-LRESULT GetListTextColor(const ListViewState& s);                   // LVM_GETTEXTCOLOR
+LRESULT SetListBkColor(ListViewState& s, COLORREF color);      // LVM_SETBKCOLOR
+LRESULT GetListBkColor(const ListViewState& s);                // LVM_GETBKCOLOR
+LRESULT SetListTextColor(ListViewState& s, COLORREF color);    // LVM_SETTEXTCOLOR
+LRESULT GetListTextColor(const ListViewState& s);              // LVM_GETTEXTCOLOR
 LRESULT SetListTextBkColor(ListViewState& s, COLORREF color);  // LVM_SETTEXTBKCOLOR
-LRESULT GetListTextBkColor(const ListViewState& s);             // LVM_GETTEXTBKCOLOR
+LRESULT GetListTextBkColor(const ListViewState& s);            // LVM_GETTEXTBKCOLOR
 
-// The colours painting uses now: system colours resolved, CLR_NONE kept.
+// The colours painting uses now: system colours resolved (also for a
+// colour set to CLR_DEFAULT), CLR_NONE kept.
 COLORREF BackgroundColor(const ListViewState& s);
 COLORREF TextColor(const ListViewState& s);
 COLORREF TextBackgroundColor(const ListViewState& s);
