@@ -3,6 +3,7 @@
 #pragma once
 
 #include "windef.h"
+#include "wingdi.h"
 
 // ---------------------------------------------------------------- messages
 #define WM_NULL 0x0000
@@ -991,6 +992,27 @@ typedef struct _ICONINFO {
   HBITMAP hbmMask;
   HBITMAP hbmColor;
 } ICONINFO, *PICONINFO;
+
+// The sizes and fonts of the non-client area (SPI_GETNONCLIENTMETRICS):
+// borders, scroll bars, captions and menus, and the message font.
+typedef struct tagNONCLIENTMETRICSW {
+  UINT cbSize;
+  int iBorderWidth;
+  int iScrollWidth;
+  int iScrollHeight;
+  int iCaptionWidth;
+  int iCaptionHeight;
+  LOGFONTW lfCaptionFont;
+  int iSmCaptionWidth;
+  int iSmCaptionHeight;
+  LOGFONTW lfSmCaptionFont;
+  int iMenuWidth;
+  int iMenuHeight;
+  LOGFONTW lfMenuFont;
+  LOGFONTW lfStatusFont;
+  LOGFONTW lfMessageFont;
+  int iPaddedBorderWidth;
+} NONCLIENTMETRICSW, *PNONCLIENTMETRICSW, *LPNONCLIENTMETRICSW;
 
 // Dialog templates (the structures start a template in memory; the
 // variable-length parts follow them as the platform lays them out).
