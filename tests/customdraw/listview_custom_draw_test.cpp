@@ -7,18 +7,9 @@
 
 #include "custom_draw_fixture.h"
 
-// The structures have the platform's layout (members and offsets of the
-// 64-bit or 32-bit form), so programs written for it read them right.
-static_assert(offsetof(NMCUSTOMDRAW, dwDrawStage) == (sizeof(void*) == 8 ? 24 : 12));
-static_assert(offsetof(NMCUSTOMDRAW, lItemlParam) == (sizeof(void*) == 8 ? 72 : 44));
-static_assert(sizeof(NMCUSTOMDRAW) == (sizeof(void*) == 8 ? 80 : 48));
-static_assert(offsetof(NMLVCUSTOMDRAW, clrText) == (sizeof(void*) == 8 ? 80 : 48));
-static_assert(offsetof(NMLVCUSTOMDRAW, dwItemType) == (sizeof(void*) == 8 ? 92 : 60));
-static_assert(offsetof(NMLVCUSTOMDRAW, rcText) == (sizeof(void*) == 8 ? 116 : 84));
-static_assert(sizeof(NMLVCUSTOMDRAW) == (sizeof(void*) == 8 ? 136 : 104));
+// The short form older callers know ends after clrTextBk (the full
+// layouts are in tests/layout).
 static_assert(NMLVCUSTOMDRAW_V3_SIZE == (sizeof(void*) == 8 ? 88 : 56));
-static_assert(offsetof(DRAWITEMSTRUCT, hwndItem) == (sizeof(void*) == 8 ? 24 : 20));
-static_assert(sizeof(DRAWITEMSTRUCT) == (sizeof(void*) == 8 ? 64 : 48));
 
 namespace custom_draw_test {
 namespace {
