@@ -25,7 +25,7 @@ using test_support::Message;
 struct Stage {
   HWND from = nullptr;
   DWORD stage = 0;
-  DWORD_PTR spec = 0;
+  DWORD_PTR itemSpec = 0;
   UINT itemState = 0;
   LPARAM itemParam = 0;
   RECT rc{};
@@ -200,7 +200,7 @@ class CustomDrawTest : public ::testing::Test {
     Stage s;
     s.from = nm->hdr.hwndFrom;
     s.stage = nm->dwDrawStage;
-    s.spec = nm->dwItemSpec;
+    s.itemSpec = nm->dwItemSpec;
     s.itemState = nm->uItemState;
     s.itemParam = nm->lItemlParam;
     s.rc = nm->rc;

@@ -86,7 +86,7 @@ TEST_F(HeaderCustomDraw, PrePaintAnswerChoosesTheStages) {
         continue;
       }
       const int item = c.expected[i].second;
-      EXPECT_EQ(s.spec, static_cast<DWORD_PTR>(item));
+      EXPECT_EQ(s.itemSpec, static_cast<DWORD_PTR>(item));
       EXPECT_EQ(s.itemParam, 5 * item);
       EXPECT_TRUE(SameRect(s.rc, ItemRect(item))) << RectText(s.rc);
     }

@@ -97,7 +97,7 @@ TEST_F(CustomDrawTest, StagesOfReportAndListViewFollowTheAnswers) {
     for (const Stage& s : stages) {
       SCOPED_TRACE(StageName(s.stage));
       if (!(s.stage & CDDS_ITEM)) continue;
-      EXPECT_EQ(s.spec, 0u);
+      EXPECT_EQ(s.itemSpec, 0u);
       EXPECT_EQ(s.itemParam, 0x5EED);
       EXPECT_EQ(s.itemType, static_cast<DWORD>(LVCDI_ITEM));
       if (s.stage == CDDS_ITEMPREPAINT) {
@@ -201,14 +201,14 @@ TEST_F(CustomDrawTest, GroupHeadersTakePartAsGroupItems) {
   Send(LVM_GETGROUPRECT, 42, reinterpret_cast<LPARAM>(&band));
   Send(LVM_GETGROUPRECT, 42, reinterpret_cast<LPARAM>(&text));
   const Stage& pre = groupStages[0];
-  EXPECT_EQ(pre.spec, 42u);
+  EXPECT_EQ(pre.itemSpec, 42u);
   EXPECT_TRUE(SameRect(pre.rc, band)) << RectText(pre.rc);
   EXPECT_TRUE(SameRect(pre.rcText, text)) << RectText(pre.rcText);
   EXPECT_EQ(pre.align, static_cast<UINT>(LVGA_HEADER_LEFT));
   // The row stays an ordinary item after the group's stages.
   bool rowSeen = false;
   for (const Stage& s : StagesFrom(list_))
-    if (s.stage == CDDS_ITEMPREPAINT && s.itemType == LVCDI_ITEM) rowSeen = s.spec == 0;
+    if (s.stage == CDDS_ITEMPREPAINT && s.itemType == LVCDI_ITEM) rowSeen = s.itemSpec == 0;
   EXPECT_TRUE(rowSeen);
 
   // The header text is drawn in the parent's colour.
