@@ -33,7 +33,7 @@ namespace {
 
 using rt::testing::JsonValue;
 
-const std::string kExecutable = std::string(TOVRELL_BINARY_DIR) + "/Tovrell";
+const std::string kExecutable = TOVRELL_EXECUTABLE;
 const std::string kOutDir = std::string(TOVRELL_BINARY_DIR) + "/e2e";
 
 std::string ReadFile(const std::string& path) {
