@@ -1,6 +1,7 @@
 #include "listview_custom_draw.h"
 
 #include "listview_colors.h"
+#include "listview_group_focus.h"
 #include "listview_notify.h"
 
 namespace rt::listview {
@@ -80,7 +81,7 @@ ItemCustomDraw ItemCustomDraw::ForGroup(PaintCustomDraw& paint, ListViewState& s
   draw.bounds_ = band;
   nm.nmcd.rc = band;
   nm.nmcd.dwItemSpec = static_cast<DWORD_PTR>(group.id);
-  if (group.state & LVGS_FOCUSED) nm.nmcd.uItemState |= CDIS_FOCUS;
+  if (s.focused && (GroupFocusState(s, group) & LVGS_FOCUSED)) nm.nmcd.uItemState |= CDIS_FOCUS;
   if (group.state & LVGS_SELECTED) nm.nmcd.uItemState |= CDIS_SELECTED;
   if (s.hotGroupHeader == group.id) nm.nmcd.uItemState |= CDIS_HOT;
   nm.clrText = text;

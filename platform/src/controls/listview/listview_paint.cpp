@@ -8,6 +8,7 @@
 #include "listview_colors.h"
 #include "listview_custom_draw.h"
 #include "listview_group_band.h"
+#include "listview_group_focus_paint.h"
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "theme/theme.h"
@@ -227,6 +228,7 @@ void DrawGroupHeader(ListViewState& s, PaintContext& pc, const DisplayLine& d, c
   if (!IsRectEmpty(&d.rule)) FillSolid(pc.dc, BandPartRect(s, d, d.rule), kGroupLine);
   if (!IsRectEmpty(&d.collapse))
     DrawCollapseButton(pc.dc, BandPartRect(s, d, d.collapse), (group.state & LVGS_COLLAPSED) != 0);
+  PaintGroupFocus(s, pc.dc, d);
 }
 
 void PaintGroupBand(ListViewState& s, PaintContext& pc, PaintCustomDraw& paint, const DisplayLine& d) {
