@@ -17,9 +17,12 @@
 
 #include <windows.h>
 
+#include "system/font_rendering.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "system/pixel_scale.h"
 
@@ -41,17 +44,31 @@ struct HostEvent {
     FocusIn,
     FocusOut,
     Moved,       // the host moved `window` (screenPoint = new top-left)
+    KeyState,    // the keyboard as it is now: keysDown lists the virtual keys held
   };
   Kind kind = Kind::None;
   uint64_t window = 0;  // host window the event belongs to, 0 if unknown
   POINT screenPoint{};  // pointer position on the screen (logical; device when injected)
   int button = 0;       // 1 left, 2 middle, 3 right
   int wheelDelta = 0;
+  bool horizontal = false;  // Wheel: tilted sideways (positive = to the right)
   UINT vk = 0;
   std::u16string text;
   bool repeat = false;
   DWORD time = 0;  // milliseconds; 0 = let the window manager stamp it
+  std::vector<uint8_t> keysDown;  // KeyState: VK_* codes (mouse buttons included)
 };
+
+// What the desktop is told a top-level window is for.
+enum class WindowRole { Normal, Dialog, PopupMenu };
+
+// One image of a window's icon: straight (not premultiplied) 0xAARRGGBB.
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // width x height, rows top first
+};
+
 
 class Host {
  public:
@@ -72,6 +89,19 @@ class Host {
   virtual void SetHostWindowTitle(uint64_t window, const std::u16string& title) = 0;
   virtual void IconifyHostWindow(uint64_t window) = 0;
   virtual void FocusHostWindow(uint64_t window) = 0;
+
+  // What the desktop's window manager learns about a window besides its
+  // pixels; hosts without one ignore these. The role is set before the
+  // window is first shown. `owner` is the host window of the owner (0 =
+  // none); `modal` is true while the window's owner is disabled for it.
+  virtual void SetHostWindowRole(uint64_t window, WindowRole role) { (void)window, (void)role; }
+  virtual void SetHostWindowOwner(uint64_t window, uint64_t owner) { (void)window, (void)owner; }
+  virtual void SetHostWindowModal(uint64_t window, bool modal) { (void)window, (void)modal; }
+  virtual void SetHostWindowIcons(uint64_t window, const std::vector<IconImage>& icons) {
+    (void)window, (void)icons;
+  }
+  // The desktop's text rendering settings (read when the host is made).
+  virtual system::FontRendering DesktopFontRendering() const { return system::FontRendering{}; }
 
   // Copies `dirty` (device pixels of the window) of the window's pixels
   // to the screen. Pixels are 32-bit premultiplied ARGB, `stride` bytes
