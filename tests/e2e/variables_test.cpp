@@ -15,18 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "e2e_support.h"
 
 namespace {
 
-const std::string kExecutable = std::string(TOVRELL_BINARY_DIR) + "/Tovrell";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+const std::string kExecutable = TOVRELL_EXECUTABLE;
 
 std::set<std::string> FolderContents(const std::string& folder) {
   std::set<std::string> names;
@@ -40,8 +33,17 @@ std::set<std::string> FolderContents(const std::string& folder) {
 
 struct Outcome {
   int status = -1;
-  std::string errors;  // standard error
+  std::string errors;  // what the program printed, without the snapshot's report on standard output
 };
+
+std::string WithoutSnapshotReport(const std::string& output) {
+  std::string kept;
+  std::stringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.rfind("snapshot written to ", 0) != 0) kept += line + "\n";
+  return kept;
+}
 
 // A scratch folder per test, with a plain file and a folder in it.
 class BadVariables : public ::testing::Test {
@@ -65,13 +67,13 @@ class BadVariables : public ::testing::Test {
     if (!snapshot) env.push_back("TOVRELL_SNAPSHOT=" + dir_ + "/picture.png");
     env.insert(env.begin(), {"DISPLAY=", "TOVRELL_HOST=headless", "TOVRELL_DUMP=", "TOVRELL_TRACE=",
                              "TOVRELL_PROFILE=", "TOVRELL_EXIT="});
-    std::string errors = dir_ + "/stderr.txt";
-    pid_t app = e2e::Spawn({kExecutable}, env, errors);
+    std::string output = dir_ + "/output.txt";
+    pid_t app = e2e::Spawn({kExecutable}, env, output);
     Outcome run;
     run.status = e2e::WaitForExit(app, 30);
     if (run.status == -1) kill(app, SIGKILL);
-    run.errors = ReadFile(errors);
-    unlink(errors.c_str());
+    run.errors = WithoutSnapshotReport(e2e::ReadFile(output));
+    unlink(output.c_str());
     return run;
   }
 
@@ -130,7 +132,7 @@ TEST_F(BadVariables, ADumpThatCannotBeWrittenIsReportedOnceAndLeavesNoFileBehind
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(FolderContents(dir_ + "/folder"), std::set<std::string>{"state.json"});
-  EXPECT_NE(ReadFile(dir_ + "/folder/state.json").find("\"windows\""), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(dir_ + "/folder/state.json").find("\"windows\""), std::string::npos);
 }
 
 TEST_F(BadVariables, HugeValuesAreShownCut) {

@@ -329,11 +329,13 @@ NMHDR* Notification(Arena& arena, Choices& c, const Handles& h) {
   else if (code == LVN_ITEMACTIVATE) size = sizeof(NMITEMACTIVATE);
   else if (code == LVN_KEYDOWN) size = sizeof(NMLVKEYDOWN);
   else if (code == NM_CLICK || code == NM_DBLCLK || code == NM_RCLICK || code == NM_RDBLCLK) size = sizeof(NMITEMACTIVATE);
+  else if (code == NM_CUSTOMDRAW) size = sizeof(NMLVCUSTOMDRAW);
   uint8_t* block = arena.Alloc(size);
   Fill(block, size, c);
   auto* hdr = reinterpret_cast<NMHDR*>(block);
   hdr->hwndFrom = PickWindow(h, c.Pick(kWindowChoices));
   hdr->code = code;
+  if (code == NM_CUSTOMDRAW) reinterpret_cast<NMCUSTOMDRAW*>(block)->hdc = static_cast<HDC>(PickGdi(h, c.Pick(kGdiChoices)));
   if (header) {
     auto* nm = reinterpret_cast<NMHEADERW*>(block);
     nm->iItem = PickIndex(c);
@@ -503,6 +505,12 @@ uintptr_t Build(Kind kind, uint32_t top, const Contract& contract, bool isWParam
       auto* params = Struct<NCCALCSIZE_PARAMS>(arena, c);
       params->lppos = WindowPosition(arena, c, h);
       return as(params);
+    }
+    case Kind::DrawItem: {
+      auto* draw = Struct<DRAWITEMSTRUCT>(arena, c);
+      draw->hwndItem = PickWindow(h, c.Pick(kWindowChoices));
+      draw->hDC = static_cast<HDC>(PickGdi(h, c.Pick(kGdiChoices)));
+      return as(draw);
     }
     case Kind::Msg: {
       auto* msg = Struct<MSG>(arena, c);

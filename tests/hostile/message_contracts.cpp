@@ -13,7 +13,6 @@ Contract Block(Kind w, size_t size) { return Contract{w, Kind::Block, size, fals
 // Sizes of structures the public headers do not declare (the runtime
 // reads none of them), as the platform lays them out for this build.
 constexpr size_t kPointerSize = sizeof(void*);
-constexpr size_t kDrawItemSize = kPointerSize == 8 ? 64 : 48;
 constexpr size_t kMeasureItemSize = kPointerSize == 8 ? 32 : 24;
 constexpr size_t kCompareItemSize = kPointerSize == 8 ? 56 : 32;
 constexpr size_t kDeleteItemSize = kPointerSize == 8 ? 32 : 20;
@@ -43,7 +42,7 @@ Contract WindowMessage(UINT msg) {
     case WM_MOUSEACTIVATE: return C(Kind::Window, Kind::Value);
     case WM_GETMINMAXINFO: return C(Kind::Value, Kind::MinMaxInfo);
     case WM_NEXTDLGCTL: return C(Kind::Window, Kind::Value);  // a handle or a direction flag: both are plain bits
-    case WM_DRAWITEM: return Block(Kind::Value, kDrawItemSize);
+    case WM_DRAWITEM: return C(Kind::Value, Kind::DrawItem);
     case WM_MEASUREITEM: return Block(Kind::Value, kMeasureItemSize);
     case 0x002D /* WM_DELETEITEM */: return Block(Kind::Value, kDeleteItemSize);
     case WM_COMPAREITEM: return Block(Kind::Value, kCompareItemSize);

@@ -49,6 +49,7 @@ enum class Kind {
   StyleStruct,
   NcCalcSize,   // RECT* when wParam is 0, else NCCALCSIZE_PARAMS*
   Msg,          // MSG* (WM_GETDLGCODE), or null
+  DrawItem,     // DRAWITEMSTRUCT* with a window and a DC of any kind
   Block,        // a structure the runtime does not read: a block of `size` bytes
 };
 

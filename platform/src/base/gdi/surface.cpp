@@ -27,14 +27,18 @@ cairo_surface_t* NewOpaqueSurface(int width, int height, uint32_t fill) {
   return s;
 }
 
-CairoSurface::CairoSurface(int width, int height) : surface_(MakeFitting(width, height)) {}
+int DeviceLength(int logical, system::PixelScale scale) { return std::max(1, scale.Edge(std::max(logical, 1))); }
+
+CairoSurface::CairoSurface(int width, int height, system::PixelScale scale)
+    : scale_(scale), surface_(MakeFitting(width, height)) {}
 
 cairo_surface_t* CairoSurface::MakeFitting(int width, int height) {
   width = std::clamp(width, 1, kMaxSurfaceSide);
   height = std::clamp(height, 1, kMaxSurfaceSide);
   for (;;) {
-    if (SurfaceSizeFits(width, height)) {
-      if (cairo_surface_t* s = NewOpaqueSurface(width, height)) {
+    int deviceWidth = DeviceLength(width, scale_), deviceHeight = DeviceLength(height, scale_);
+    if (SurfaceSizeFits(deviceWidth, deviceHeight)) {
+      if (cairo_surface_t* s = NewOpaqueSurface(deviceWidth, deviceHeight)) {
         width_ = width;
         height_ = height;
         return s;
@@ -55,6 +59,9 @@ cairo_surface_t* CairoSurface::MakeFitting(int width, int height) {
   return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
 }
 
+int CairoSurface::DeviceWidth() const { return cairo_image_surface_get_width(surface_); }
+int CairoSurface::DeviceHeight() const { return cairo_image_surface_get_height(surface_); }
+
 CairoSurface::~CairoSurface() { cairo_surface_destroy(surface_); }
 
 const uint32_t* CairoSurface::Pixels(int* strideBytes) {
@@ -65,6 +72,7 @@ const uint32_t* CairoSurface::Pixels(int* strideBytes) {
 
 void CairoSurface::Resize(int width, int height) {
   int oldWidth = width_, oldHeight = height_;
+  int oldDeviceWidth = DeviceWidth(), oldDeviceHeight = DeviceHeight();
   cairo_surface_t* old = surface_;
   if (std::clamp(width, 1, kMaxSurfaceSide) == oldWidth && std::clamp(height, 1, kMaxSurfaceSide) == oldHeight) return;
   cairo_surface_t* next = MakeFitting(width, height);
@@ -75,7 +83,8 @@ void CairoSurface::Resize(int width, int height) {
   }
   if (cairo_image_surface_get_data(next) && cairo_image_surface_get_data(old)) {
     cairo_surface_flush(old);
-    int keepW = std::min(width_, oldWidth), keepH = std::min(height_, oldHeight);
+    int keepW = std::min(cairo_image_surface_get_width(next), oldDeviceWidth);
+    int keepH = std::min(cairo_image_surface_get_height(next), oldDeviceHeight);
     for (int y = 0; y < keepH; ++y) std::memcpy(PixelRow(next, y), PixelRow(old, y), size_t(keepW) * 4);
     cairo_surface_mark_dirty(next);
   }
@@ -83,7 +92,9 @@ void CairoSurface::Resize(int width, int height) {
   surface_ = next;
 }
 
-std::unique_ptr<Surface> CreateSurface(int width, int height) { return std::make_unique<CairoSurface>(width, height); }
+std::unique_ptr<Surface> CreateSurface(int width, int height, system::PixelScale scale) {
+  return std::make_unique<CairoSurface>(width, height, scale);
+}
 
 void ResizeSurface(Surface& surface, int width, int height) {
   if (auto* s = dynamic_cast<CairoSurface*>(&surface)) s->Resize(width, height);

@@ -1,4 +1,4 @@
-// The one Surface implementation: a cairo image surface.
+// The one Surface implementation: a cairo image surface at device size.
 #pragma once
 
 #include <cairo.h>
@@ -9,24 +9,29 @@ namespace rt::gdi {
 
 // A window's surface. A window larger than the limits allow draws into the
 // largest surface that can be made, its top-left part; what lies beyond
-// it stays unpainted. Width() and Height() are the surface's own size.
+// it stays unpainted. Width() and Height() are the surface's own
+// (logical) size, which is then smaller than the window's.
 class CairoSurface : public Surface {
  public:
-  CairoSurface(int width, int height);
+  CairoSurface(int width, int height, system::PixelScale scale);
   ~CairoSurface() override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  system::PixelScale Scale() const override { return scale_; }
+  int DeviceWidth() const override;
+  int DeviceHeight() const override;
   const uint32_t* Pixels(int* strideBytes) override;
   cairo_surface_t* Cairo() const { return surface_; }
   void Resize(int width, int height);
 
  private:
-  // Makes the surface for a window of that size, shrinking the size until
-  // one can be made; sets width_ and height_ to what was made.
+  // Makes the surface for a window of that (logical) size, shrinking the
+  // size until one can be made; sets width_ and height_ to what was made.
   cairo_surface_t* MakeFitting(int width, int height);
 
   int width_ = 1;
   int height_ = 1;
+  system::PixelScale scale_;
   cairo_surface_t* surface_ = nullptr;
 };
 
@@ -43,6 +48,8 @@ bool SurfaceSizeFits(int width, int height);
 // A new opaque image surface filled with `fill` (at least 1x1); null when
 // the size is beyond the limits or the memory cannot be had.
 cairo_surface_t* NewOpaqueSurface(int width, int height, uint32_t fill = 0xFFFFFFFF);
+// Device size of `logical` pixels at `scale` (at least 1).
+int DeviceLength(int logical, system::PixelScale scale);
 
 // Direct pixel access: premultiplied ARGB words, row by row.
 inline uint32_t* PixelRow(cairo_surface_t* s, int y) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "header/header_font.h"
+#include "common/control_font.h"
 #include "header/header_layout.h"
 #include "header/header_notify.h"
 #include "theme/theme.h"
@@ -110,7 +110,9 @@ LRESULT OnGetItemRect(const HeaderState& state, int index, RECT* rect) {
 LRESULT OnLayout(const HeaderState& state, HDLAYOUT* layout) {
   if (!layout || !layout->prc || !layout->pwpos) return FALSE;
   const bool hidden = (GetWindowLongW(state.hwnd, GWL_STYLE) & HDS_HIDDEN) != 0;
-  const int height = hidden ? 0 : HeaderHeight(FontHeight(state), theme::VisualStylesActive());
+  const int height = hidden ? 0
+                            : HeaderHeight(controls::ControlFontDC(state.hwnd, state.font).FontHeight(),
+                                           theme::VisualStylesActive());
   RECT& rc = *layout->prc;
   WINDOWPOS& pos = *layout->pwpos;
   pos.hwnd = state.hwnd;

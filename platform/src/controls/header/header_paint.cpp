@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
-#include "header/header_font.h"
+#include "common/control_font.h"
+#include "common/scoped_gdi.h"
+#include "header/header_custom_draw.h"
 #include "header/header_layout.h"
 #include "header/header_look.h"
 #include "theme/theme.h"
@@ -40,13 +42,6 @@ SIZE BitmapSize(HBITMAP bitmap) {
   return SIZE{info.bmWidth, std::abs(info.bmHeight)};
 }
 
-int TextWidth(HDC dc, const std::u16string& text) {
-  if (text.empty()) return 0;
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
 RECT VerticallyCentred(int left, SIZE size, const RECT& item) {
   const int top = item.top + (item.bottom - item.top - size.cy) / 2;
   return RECT{left, top, left + size.cx, top + size.cy};
@@ -60,7 +55,7 @@ ContentParts LayOutContent(HDC dc, const HeaderItem& item, const RECT& rect, boo
   const int available = std::max(0, right - left);
 
   parts.hasText = ShowsText(item);
-  int textWidth = parts.hasText ? TextWidth(dc, item.text) : 0;
+  int textWidth = parts.hasText ? controls::TextWidth(dc, item.text) : 0;
   const SIZE bitmapSize = (item.format & HDF_BITMAP) ? BitmapSize(item.bitmap) : SIZE{0, 0};
   parts.hasBitmap = bitmapSize.cx > 0;
   const bool sorted = (item.format & (HDF_SORTUP | HDF_SORTDOWN)) != 0;
@@ -97,17 +92,17 @@ ContentParts LayOutContent(HDC dc, const HeaderItem& item, const RECT& rect, boo
 }
 
 void DrawBitmap(HDC dc, HBITMAP bitmap, const RECT& where) {
-  HDC memory = CreateCompatibleDC(dc);
-  if (!memory) return;
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
+  controls::ScopedMemoryDC memory(dc);
+  if (!memory.get()) return;
+  controls::ScopedSelectObject selected(memory.get(), bitmap);
+  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, memory.get(), 0, 0, SRCCOPY);
 }
 
+// An item's background and content. The text is drawn in the DC's text
+// colour, which the caller chooses (custom draw may leave the parent's).
 void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visual, bool themed) {
   if (rect.right <= rect.left) return;
-  const int saved = SaveDC(dc);
+  controls::ScopedSaveDC saved(dc);
   IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
   const int shift = DrawItemBackground(dc, rect, visual, themed);
   RECT content = rect;
@@ -116,8 +111,6 @@ void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visua
   const ContentParts parts = LayOutContent(dc, item, content, themed);
   if (parts.hasBitmap) DrawBitmap(dc, item.bitmap, parts.bitmap);
   if (parts.hasText && parts.text.right > parts.text.left) {
-    const bool hotText = !themed && visual == ItemVisual::Hot;
-    SetTextColor(dc, GetSysColor(hotText ? COLOR_HOTLIGHT : COLOR_BTNTEXT));
     RECT textRect = parts.text;
     DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &textRect,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -125,7 +118,31 @@ void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visua
   if (parts.hasSortMark) DrawSortTriangle(dc, parts.sortMark, (item.format & HDF_SORTUP) != 0);
   if (themed && (item.format & (HDF_SORTUP | HDF_SORTDOWN)))
     DrawSortChevron(dc, rect, (item.format & HDF_SORTUP) != 0);
-  RestoreDC(dc, saved);
+}
+
+// HDF_OWNERDRAW: the background as any item has it, the rest by the owner.
+void DrawOwnerDrawnItem(const HeaderState& state, HDC dc, int index, const RECT& rect, ItemVisual visual,
+                        bool themed) {
+  if (rect.right <= rect.left) return;
+  controls::ScopedSaveDC saved(dc);
+  IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+  DrawItemBackground(dc, rect, visual, themed);
+  SendDrawItem(state, dc, index, rect, visual == ItemVisual::Pressed ? ODS_SELECTED : 0);
+}
+
+bool IsOwnerDrawn(const HeaderItem& item) { return (item.format & HDF_OWNERDRAW) != 0; }
+
+COLORREF TextColorOf(ItemVisual visual, bool themed) {
+  const bool hotText = !themed && visual == ItemVisual::Hot;
+  return GetSysColor(hotText ? COLOR_HOTLIGHT : COLOR_BTNTEXT);
+}
+
+UINT DrawStateOf(ItemVisual visual) {
+  switch (visual) {
+    case ItemVisual::Pressed: return CDIS_SELECTED;
+    case ItemVisual::Hot: return CDIS_HOT;
+    default: return 0;
+  }
 }
 
 // A hot item is shown only while the pointer is still over the header: a
@@ -163,7 +180,13 @@ void DrawDrag(const HeaderState& state, HDC dc, int height, bool themed) {
   if (action.mode != InteractionMode::Dragging || !IsValidIndex(state, action.item)) return;
   RECT rect = ItemRect(state, action.item, height);
   OffsetRect(&rect, action.pointerX - action.grabOffset - rect.left, 0);
-  DrawItem(dc, state.items[action.item], rect, ItemVisual::Pressed, themed);
+  // The copy under the pointer goes through no custom-draw stage.
+  if (IsOwnerDrawn(state.items[action.item])) {
+    DrawOwnerDrawnItem(state, dc, action.item, rect, ItemVisual::Pressed, themed);
+  } else {
+    SetTextColor(dc, TextColorOf(ItemVisual::Pressed, themed));
+    DrawItem(dc, state.items[action.item], rect, ItemVisual::Pressed, themed);
+  }
   DrawDragFrame(dc, rect);
   const int markerX = DropMarkerX(state, height);
   if (markerX >= 0) DrawDropMarker(dc, markerX, height);
@@ -174,23 +197,31 @@ void DrawDrag(const HeaderState& state, HDC dc, int height, bool themed) {
 void Paint(const HeaderState& state, HDC dc, const RECT& client) {
   const bool themed = theme::VisualStylesActive();
   const int height = client.bottom - client.top;
-  const int saved = SaveDC(dc);
-  SelectObject(dc, EffectiveFont(state));
+  controls::ScopedSaveDC saved(dc);
+  controls::ScopedSelectObject font(dc, controls::ControlFontOrDefault(state.font));
   SetBkMode(dc, TRANSPARENT);
+  HeaderCustomDraw custom(state, dc, client);
 
   int left = 0;
   for (int index : state.order) {
     const HeaderItem& item = state.items[index];
     const RECT rect{left, 0, system::AddClamped(left, item.width), height};
-    DrawItem(dc, item, rect, VisualOf(state, index, themed), themed);
     left = rect.right;
+    const ItemVisual visual = VisualOf(state, index, themed);
+    if (IsOwnerDrawn(item)) {
+      DrawOwnerDrawnItem(state, dc, index, rect, visual, themed);
+      continue;
+    }
+    HeaderItemCustomDraw itemDraw(custom, index, rect, DrawStateOf(visual), TextColorOf(visual, themed));
+    if (!itemDraw.Skips()) DrawItem(dc, item, rect, visual, themed);
+    itemDraw.Finish();
   }
-  if (left < client.right) {
+  if (left < client.right && !custom.SkipsBackground()) {
     const RECT rest{left, 0, client.right, height};
     DrawItemBackground(dc, rest, ItemVisual::Empty, themed);
   }
   DrawDrag(state, dc, height, themed);
-  RestoreDC(dc, saved);
+  custom.Finish();
 }
 
 }  // namespace rt::header

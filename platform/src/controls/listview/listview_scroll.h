@@ -10,9 +10,12 @@
 
 namespace rt::listview {
 
-// Layout: shows/hides the bars the content needs and sets their ranges.
-void UpdateScrollBars(ListViewState& s);
-// Layout: keeps the scroll offsets inside the content.
+// Layout: shows and hides the window's bars as the layout asks (a frame
+// change, which can resize the client area).
+void ShowScrollBars(ListViewState& s);
+// Layout: gives both bars the layout's ranges and the current offsets.
+void SetScrollRanges(ListViewState& s);
+// Keeps the scroll offsets inside the content.
 void ClampScroll(ListViewState& s);
 // Moves the view to (x, y) content pixels (clamped) and repaints.
 void ScrollTo(ListViewState& s, int x, int y);
@@ -22,5 +25,8 @@ LRESULT OnHScroll(ListViewState& s, int code);
 LRESULT OnMouseWheel(ListViewState& s, int delta);
 LRESULT ScrollByPixels(ListViewState& s, int dx, int dy);  // LVM_SCROLL
 LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk);
+// The same for any display line (a group band as well as a row); false for
+// a line that does not exist.
+bool EnsureLineVisible(ListViewState& s, int line, bool partialOk);
 
 }  // namespace rt::listview

@@ -4,6 +4,7 @@
 #include "gdi/surface.h"
 #include "host/host.h"
 #include "system/saturating.h"
+#include "system/display.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +28,12 @@ POINT WindowOriginOnScreen(Window* w) {
   Window* top = TopLevelOf(w);
   POINT p = WindowOriginInSurface(w);
   return POINT{system::AddClamped(p.x, top->rect.left), system::AddClamped(p.y, top->rect.top)};
+}
+
+RECT DeviceScreenRect(Window* w, const RECT& screenRect) {
+  Window* top = w ? TopLevelOf(w) : nullptr;
+  if (!top || !top->hostWindow) return system::CurrentDisplay().scale.Rect(screenRect);
+  return host::CurrentHost().DeviceRectOnScreen(top->hostWindow, screenRect);
 }
 
 RECT ClientRectInParent(Window* w) { return system::OffsetClamped(w->client, w->rect.left, w->rect.top); }
