@@ -66,7 +66,7 @@ class BadVariables : public ::testing::Test {
     for (const std::string& e : env) snapshot = snapshot || e.rfind("TOVRELL_SNAPSHOT=", 0) == 0;
     if (!snapshot) env.push_back("TOVRELL_SNAPSHOT=" + dir_ + "/picture.png");
     env.insert(env.begin(), {"DISPLAY=", "TOVRELL_HOST=headless", "TOVRELL_DUMP=", "TOVRELL_TRACE=",
-                             "TOVRELL_PROFILE=", "TOVRELL_EXIT="});
+                             "TOVRELL_PROFILE=", "TOVRELL_EXIT=", "TOVRELL_DPI="});
     std::string output = dir_ + "/output.txt";
     pid_t app = e2e::Spawn({kExecutable}, env, output);
     Outcome run;
@@ -146,6 +146,12 @@ TEST_F(BadVariables, HugeValuesAreShownCut) {
   EXPECT_EQ(Lines(trace.errors), 1);
   EXPECT_LT(trace.errors.size(), 400u);
   EXPECT_NE(trace.errors.find("TOVRELL_TRACE"), std::string::npos);
+  for (const char* dpi : {"lots", "96dpi", "4800"}) {
+    Outcome run = Start({std::string("TOVRELL_DPI=") + dpi});
+    EXPECT_EQ(run.status, 0) << "drawn at 96 dpi";
+    EXPECT_EQ(run.errors, std::string("tovrell: TOVRELL_DPI: \"") + dpi +
+                              "\" is not a whole number of dots per inch from 48 to 480; the screen has 96\n");
+  }
   Outcome exitValue = Start({"TOVRELL_EXIT=last-frame"});
   EXPECT_EQ(exitValue.status, 0);
   EXPECT_EQ(exitValue.errors, "tovrell: TOVRELL_EXIT: \"last-frame\" is not understood (known: first-frame)\n");

@@ -1,10 +1,12 @@
 #include "headless/headless_host.h"
 
 #include "host/device_mapping.h"
+#include "system/variables.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace rt::host {
@@ -176,9 +178,18 @@ bool HeadlessHost::WindowState(uint64_t window, RECT* rect, bool* visible) const
 // TOVRELL_DPI=N gives the headless screen N dots per inch, as Xft.dpi
 // does for the X host.
 std::unique_ptr<Host> MakeHeadlessHost() {
-  const char* dpi = std::getenv("TOVRELL_DPI");
-  int value = dpi && *dpi ? std::atoi(dpi) : 96;
-  return std::make_unique<HeadlessHost>(value >= 48 && value <= 480 ? value : 96);
+  constexpr int kDefaultDpi = 96, kLowestDpi = 48, kHighestDpi = 480;
+  const char* dpi = system::VariableValue("TOVRELL_DPI");
+  if (!dpi) return std::make_unique<HeadlessHost>(kDefaultDpi);
+  char* end = nullptr;
+  long value = std::strtol(dpi, &end, 10);
+  if (*end != '\0' || value < kLowestDpi || value > kHighestDpi) {
+    system::ReportProblem("TOVRELL_DPI: " + system::ShownValue(dpi) + " is not a whole number of dots per inch from " +
+                          std::to_string(kLowestDpi) + " to " + std::to_string(kHighestDpi) + "; the screen has " +
+                          std::to_string(kDefaultDpi));
+    return std::make_unique<HeadlessHost>(kDefaultDpi);
+  }
+  return std::make_unique<HeadlessHost>(static_cast<int>(value));
 }
 
 HeadlessHost* HeadlessHostOrNull() {
