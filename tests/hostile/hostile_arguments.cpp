@@ -150,20 +150,18 @@ HMENU PickMenu(const Handles& h, uint32_t choice) {
 }
 constexpr uint32_t kMenuChoices = 4;
 
-// Comparators of both sorts: consistent ones, and one that answers at
-// random (a sort must survive a comparator that contradicts itself).
+// Comparators of both sorts: consistent ones, and one that contradicts
+// itself (a < b and b < a, no order at all), which a sort must survive.
+// The contradictory answers depend on the arguments only, so a fuzz input
+// runs the same every time.
+int Contradicting(long long a, long long b) {
+  uint64_t h = static_cast<uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(b) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<int>((h >> 33) % 3) - 1;
+}
 int CALLBACK CompareAscending(LPARAM a, LPARAM b, LPARAM) { return a < b ? -1 : a > b; }
-int CALLBACK CompareRandomly(LPARAM a, LPARAM b, LPARAM context) {
-  static uint32_t state = 1;
-  state = state * 1103515245u + 12345u;
-  return static_cast<int>((state >> 16) % 3) - 1;
-}
-int CALLBACK CompareGroups(int a, int b, void*) { return b - a; }
-int CALLBACK CompareGroupsRandomly(int, int, void*) {
-  static uint32_t state = 7;
-  state = state * 1103515245u + 12345u;
-  return static_cast<int>((state >> 16) % 3) - 1;
-}
+int CALLBACK CompareRandomly(LPARAM a, LPARAM b, LPARAM) { return Contradicting(a, b); }
+int CALLBACK CompareGroups(int a, int b, void*) { return a < b ? 1 : a > b ? -1 : 0; }
+int CALLBACK CompareGroupsRandomly(int a, int b, void*) { return Contradicting(a, b); }
 void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD) {}
 
 // The callback parameter of `msg`'s kind: which signature depends on where
