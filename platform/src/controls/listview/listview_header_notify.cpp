@@ -48,7 +48,7 @@ LRESULT OnHeaderNotify(ListViewState& s, NMHDR* hdr) {
 LRESULT OnHeaderDrawItem(ListViewState& s, WPARAM id, DRAWITEMSTRUCT* draw) {
   if (!draw || !s.header || draw->CtlType != ODT_HEADER || draw->hwndItem != s.header) return FALSE;
   HWND target = s.notifyWindow;
-  if (!target || !IsWindow(target)) return FALSE;
+  if (!target || target == s.hwnd || !IsWindow(target)) return FALSE;  // not back to itself (ForwardNotify)
   return SendMessageW(target, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(draw));
 }
 

@@ -41,7 +41,9 @@ void RequestContextMenu(ListViewState& s, LPARAM where) {
 
 LRESULT ForwardNotify(ListViewState& s, NMHDR* hdr) {
   HWND target = s.notifyWindow;
-  if (!target || !IsWindow(target)) return 0;
+  // A list-view made its own notify window (CCM_SETNOTIFYWINDOW) would
+  // pass its header's notices to itself for ever.
+  if (!target || target == s.hwnd || !IsWindow(target)) return 0;
   return SendMessageW(target, WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
 }
 
