@@ -116,6 +116,9 @@ const MessageCase kMessages[] = {
     HD(HDM_SETORDERARRAY, Value, Pointer, FALSE),
     HD(HDM_SETHOTDIVIDER, Value, Value, kAny),
     HD(HDM_GETBITMAPMARGIN, Unused, Unused, kAny),
+    HD(HDM_SETFILTERCHANGETIMEOUT, Unused, Value, kAny),
+    HD(HDM_EDITFILTER, Index, Value, kAny),
+    HD(HDM_CLEARFILTER, Index, Unused, kAny),
 };
 
 #undef LV

@@ -15,7 +15,7 @@ HFONT EffectiveFont(const HeaderState& state) {
 int FontHeight(const HeaderState& state) {
   HDC dc = GetDC(state.hwnd);
   if (!dc) return kFallbackFontHeight;
-  HGDIOBJ previous = SelectObject(dc, EffectiveFont(state));
+  HGDIOBJ previous = SelectObject(dc, state.font ? static_cast<HGDIOBJ>(state.font) : GetStockObject(SYSTEM_FONT));
   TEXTMETRICW metrics{};
   const bool measured = GetTextMetricsW(dc, &metrics) != FALSE;
   SelectObject(dc, previous);

@@ -7,7 +7,8 @@ namespace rt::header {
 
 // The font set with WM_SETFONT, or the default GUI font.
 HFONT EffectiveFont(const HeaderState& state);
-// tmHeight of the effective font.
+// tmHeight of the font set with WM_SETFONT, or of the system font: what
+// the header's height is measured from.
 int FontHeight(const HeaderState& state);
 
 }  // namespace rt::header

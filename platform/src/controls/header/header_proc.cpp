@@ -3,6 +3,7 @@
 // the state, geometry, painting and input modules.
 #include <windowsx.h>
 
+#include "header/header_filter.h"
 #include "header/header_input.h"
 #include "header/header_items.h"
 #include "header/header_paint.h"
@@ -64,6 +65,10 @@ LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       return OnSetOrderArray(*state, static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
     case HDM_ORDERTOINDEX: return OnOrderToIndex(*state, static_cast<int>(wParam));
     case HDM_GETBITMAPMARGIN: return 3 * GetSystemMetrics(SM_CXEDGE);
+    case HDM_SETHOTDIVIDER: return OnSetHotDivider(*state, wParam != 0, lParam);
+    case HDM_SETFILTERCHANGETIMEOUT: return OnSetFilterChangeTimeout(*state, static_cast<int>(lParam));
+    case HDM_CLEARFILTER: return OnClearFilter(*state, static_cast<int>(wParam));
+    case HDM_EDITFILTER: return OnEditFilter(*state, static_cast<int>(wParam), lParam != 0);
     case HDM_SETIMAGELIST: return OnSetImageList(*state, reinterpret_cast<HANDLE>(lParam));
     case HDM_GETIMAGELIST: return reinterpret_cast<LRESULT>(state->imageList);
 
