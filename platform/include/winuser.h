@@ -201,6 +201,7 @@
 #define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
 #define VK_MENU 0x12
+#define VK_CAPITAL 0x14
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_PRIOR 0x21
@@ -1039,6 +1040,7 @@ BOOL WINAPI SetWindowTextW(HWND hwnd, LPCWSTR text);
 int WINAPI GetWindowTextW(HWND hwnd, LPWSTR buffer, int count);
 int WINAPI GetWindowTextLengthW(HWND hwnd);
 BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+int WINAPI GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 
 BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect);
@@ -1068,6 +1070,8 @@ BOOL WINAPI SubtractRect(LPRECT dst, const RECT* a, const RECT* b);
 // Input state
 SHORT WINAPI GetKeyState(int virtualKey);
 SHORT WINAPI GetAsyncKeyState(int virtualKey);
+BOOL WINAPI GetKeyboardState(PBYTE keyState);
+BOOL WINAPI SetKeyboardState(LPBYTE keyState);
 BOOL WINAPI GetCursorPos(LPPOINT pt);
 BOOL WINAPI SetCursorPos(int x, int y);
 HCURSOR WINAPI SetCursor(HCURSOR cursor);

@@ -226,6 +226,32 @@ extern "C" BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   return w->hasUpdate;
 }
 
+extern "C" int WINAPI GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) return ERROR;
+  // The update area is kept as one rectangle, so the region is one too.
+  const RECT update = w->hasUpdate ? w->update : RECT{};
+  if (!SetRectRgn(region, update.left, update.top, update.right, update.bottom)) return ERROR;
+  if (erase && w->hasUpdate) {
+    // What BeginPaint would do first: the frame, then the background.
+    if (w->frameNeedsPaint) {
+      w->frameNeedsPaint = false;
+      SendMessageW(hwnd, WM_NCPAINT, 1, 0);
+      if (!(w = FindWindowRecord(hwnd))) return ERROR;
+    }
+    if (w->eraseNeeded) {
+      w->eraseNeeded = false;
+      HDC dc = GetDC(hwnd);
+      if (dc) {
+        IntersectClipRect(dc, update.left, update.top, update.right, update.bottom);
+        SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ReleaseDC(hwnd, dc);
+      }
+    }
+  }
+  return IsRectEmpty(&update) ? NULLREGION : SIMPLEREGION;
+}
+
 extern "C" HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
   Window* w = FindWindowRecord(hwnd);
   if (!w || !ps) return nullptr;

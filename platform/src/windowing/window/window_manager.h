@@ -59,7 +59,8 @@ struct WindowManager {
   DWORD messageTime = 0;
   POINT messagePos{};
   POINT cursorPos{};
-  BYTE keyState[256] = {};
+  BYTE keyState[256] = {};        // GetKeyState's table (SetKeyboardState replaces it)
+  bool physicalKeyDown[256] = {};  // keys (and buttons) held, as input reported them
   // Double-click detection.
   HWND lastClickWindow = nullptr;
   UINT lastClickMessage = 0;
