@@ -212,5 +212,23 @@ TEST_F(ListViewGeometry, HorizontalScrollMovesTheHeaderWithTheContent) {
   EXPECT_EQ(GetScrollPos(list_, SB_HORZ), 580 - client.right);
 }
 
+// A list too narrow for a vertical scroll bar: the frame leaves the bar
+// out although the rows call for it, and the layout follows the client
+// area the frame gives instead of the one a bar would have left.
+TEST_F(ListViewGeometry, ANarrowListWithoutRoomForAScrollBarUsesItsWholeClient) {
+  AddRows(40);
+  SetWindowPos(list_, nullptr, 0, 0, 16, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  rt::testing::PumpUntilIdle();
+  RECT client{};
+  GetClientRect(list_, &client);
+  ASSERT_GT(client.right, 0);
+  ASSERT_LT(client.right, GetSystemMetrics(SM_CXVSCROLL));
+  RECT row = ItemRect(0);
+  UINT flags = 0;
+  EXPECT_EQ(HitRow(POINT{client.right / 2, (row.top + row.bottom) / 2}, &flags), 0);
+  EXPECT_EQ(flags, static_cast<UINT>(LVHT_ONITEMLABEL));
+  EXPECT_EQ(Send(LVM_GETCOUNTPERPAGE), (client.bottom - row.top) / (row.bottom - row.top));
+}
+
 }  // namespace
 }  // namespace listview_test

@@ -1,28 +1,23 @@
 // Check-box boxes and radio-button circles, classic and themed.
 #include "button/button_look.h"
+#include "common/scoped_gdi.h"
 
 namespace rt::button {
 namespace {
 
 void FilledEllipse(HDC hdc, const RECT& r, COLORREF pen, COLORREF fill) {
-  HPEN p = CreatePen(PS_SOLID, 1, pen);
-  HBRUSH b = CreateSolidBrush(fill);
-  HGDIOBJ oldPen = SelectObject(hdc, p);
-  HGDIOBJ oldBrush = SelectObject(hdc, b);
+  controls::ScopedGdiObject p(CreatePen(PS_SOLID, 1, pen));
+  controls::ScopedGdiObject b(CreateSolidBrush(fill));
+  controls::ScopedSelectObject selectedPen(hdc, p.get());
+  controls::ScopedSelectObject selectedBrush(hdc, b.get());
   Ellipse(hdc, r.left, r.top, r.right, r.bottom);
-  SelectObject(hdc, oldBrush);
-  SelectObject(hdc, oldPen);
-  DeleteObject(b);
-  DeleteObject(p);
 }
 
 void CheckMark(HDC hdc, const RECT& box, COLORREF color) {
-  HPEN pen = CreatePen(PS_SOLID, 2, color);
-  HGDIOBJ old = SelectObject(hdc, pen);
+  controls::ScopedGdiObject pen(CreatePen(PS_SOLID, 2, color));
+  controls::ScopedSelectObject selected(hdc, pen.get());
   POINT points[3] = {{box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, {box.left + 10, box.top + 3}};
   Polyline(hdc, points, 3);
-  SelectObject(hdc, old);
-  DeleteObject(pen);
 }
 
 void ThemedBox(HDC hdc, const RECT& box, const ButtonLook& look) {

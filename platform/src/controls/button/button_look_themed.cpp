@@ -2,6 +2,7 @@
 // gradient, with colours for normal, hot, pressed, default/focused and
 // disabled (after the Windows 7 Aero button).
 #include "button/button_look.h"
+#include "common/scoped_gdi.h"
 
 namespace rt::button {
 namespace {
@@ -48,13 +49,10 @@ void VerticalGradient(HDC hdc, int left, int top, int right, int bottom, COLORRE
 
 // An unfilled rounded rectangle in one colour.
 void RoundFrame(HDC hdc, const RECT& r, COLORREF color, int corner) {
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  HGDIOBJ oldPen = SelectObject(hdc, pen);
-  HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(NULL_BRUSH));
+  controls::ScopedGdiObject pen(CreatePen(PS_SOLID, 1, color));
+  controls::ScopedSelectObject selectedPen(hdc, pen.get());
+  controls::ScopedSelectObject hollow(hdc, GetStockObject(NULL_BRUSH));
   RoundRect(hdc, r.left, r.top, r.right, r.bottom, corner, corner);
-  SelectObject(hdc, oldBrush);
-  SelectObject(hdc, oldPen);
-  DeleteObject(pen);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "button/button_look.h"
+#include "common/control_font.h"
+#include "common/scoped_gdi.h"
 #include "theme/theme.h"
 
 namespace rt::button {
@@ -102,9 +104,9 @@ void PaintButton(HWND hwnd, const ButtonState& state, HDC hdc) {
   ButtonKind kind = KindOf(style);
   if (kind == ButtonKind::OwnerDraw) return;
 
-  int saved = SaveDC(hdc);
+  controls::ScopedSaveDC saved(hdc);
   FillRect(hdc, &client, BackgroundBrush(hwnd, hdc));
-  SelectObject(hdc, state.font ? static_cast<HGDIOBJ>(state.font) : GetStockObject(SYSTEM_FONT));
+  controls::ScopedSelectObject font(hdc, controls::ControlFontOrDefault(state.font, SYSTEM_FONT));
 
   ButtonLook look;
   look.pushed = state.pushed;
@@ -130,7 +132,6 @@ void PaintButton(HWND hwnd, const ButtonState& state, HDC hdc) {
     case ButtonKind::OwnerDraw:
       break;
   }
-  RestoreDC(hdc, saved);
 }
 
 }  // namespace rt::button

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "header/header_font.h"
+#include "common/control_font.h"
 #include "header/header_layout.h"
 #include "header/header_notify.h"
 #include "theme/theme.h"
@@ -134,8 +134,10 @@ LRESULT OnGetItemRect(const HeaderState& state, int index, RECT* rect) {
 LRESULT OnLayout(const HeaderState& state, HDLAYOUT* layout) {
   if (!layout || !layout->prc || !layout->pwpos) return FALSE;
   const bool hidden = (GetWindowLongW(state.hwnd, GWL_STYLE) & HDS_HIDDEN) != 0;
+  // Without a font of its own the header measures the system font.
+  const int fontHeight = controls::ControlFontDC(state.hwnd, state.font, SYSTEM_FONT).FontHeight();
   const int height =
-      hidden ? 0 : HeaderHeight(FontHeight(state), state.font != nullptr, theme::VisualStylesActive()) + FrameHeight(state);
+      hidden ? 0 : HeaderHeight(fontHeight, state.font != nullptr, theme::VisualStylesActive()) + FrameHeight(state);
   RECT& rc = *layout->prc;
   WINDOWPOS& pos = *layout->pwpos;
   pos.hwnd = state.hwnd;

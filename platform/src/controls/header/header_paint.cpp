@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-#include "header/header_font.h"
+#include "common/control_font.h"
+#include "common/scoped_gdi.h"
 #include "header/header_layout.h"
 #include "header/header_look.h"
 #include "theme/theme.h"
@@ -39,13 +40,6 @@ SIZE BitmapSize(HBITMAP bitmap) {
   return SIZE{info.bmWidth, std::abs(info.bmHeight)};
 }
 
-int TextWidth(HDC dc, const std::u16string& text) {
-  if (text.empty()) return 0;
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
 RECT VerticallyCentred(int left, SIZE size, const RECT& item) {
   const int top = item.top + (item.bottom - item.top - size.cy) / 2;
   return RECT{left, top, left + size.cx, top + size.cy};
@@ -59,7 +53,7 @@ ContentParts LayOutContent(HDC dc, const HeaderItem& item, const RECT& rect, boo
   const int available = std::max(0, right - left);
 
   parts.hasText = ShowsText(item);
-  int textWidth = parts.hasText ? TextWidth(dc, item.text) : 0;
+  int textWidth = parts.hasText ? controls::TextWidth(dc, item.text) : 0;
   const SIZE bitmapSize = (item.format & HDF_BITMAP) ? BitmapSize(item.bitmap) : SIZE{0, 0};
   parts.hasBitmap = bitmapSize.cx > 0;
   const bool sorted = (item.format & (HDF_SORTUP | HDF_SORTDOWN)) != 0;
@@ -96,17 +90,15 @@ ContentParts LayOutContent(HDC dc, const HeaderItem& item, const RECT& rect, boo
 }
 
 void DrawBitmap(HDC dc, HBITMAP bitmap, const RECT& where) {
-  HDC memory = CreateCompatibleDC(dc);
-  if (!memory) return;
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
+  controls::ScopedMemoryDC memory(dc);
+  if (!memory.get()) return;
+  controls::ScopedSelectObject selected(memory.get(), bitmap);
+  BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, memory.get(), 0, 0, SRCCOPY);
 }
 
 void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visual, bool themed) {
   if (rect.right <= rect.left) return;
-  const int saved = SaveDC(dc);
+  controls::ScopedSaveDC saved(dc);
   IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
   const int shift = DrawItemBackground(dc, rect, visual, themed);
   RECT content = rect;
@@ -124,7 +116,6 @@ void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visua
   if (parts.hasSortMark) DrawSortTriangle(dc, parts.sortMark, (item.format & HDF_SORTUP) != 0);
   if (themed && (item.format & (HDF_SORTUP | HDF_SORTDOWN)))
     DrawSortChevron(dc, rect, (item.format & HDF_SORTUP) != 0);
-  RestoreDC(dc, saved);
 }
 
 // A hot item is shown only while the pointer is still over the header: a
@@ -173,8 +164,8 @@ void DrawDrag(const HeaderState& state, HDC dc, int height, bool themed) {
 void Paint(const HeaderState& state, HDC dc, const RECT& client) {
   const bool themed = theme::VisualStylesActive();
   const int height = client.bottom - client.top;
-  const int saved = SaveDC(dc);
-  SelectObject(dc, EffectiveFont(state));
+  controls::ScopedSaveDC saved(dc);
+  controls::ScopedSelectObject font(dc, controls::ControlFontOrDefault(state.font));
   SetBkMode(dc, TRANSPARENT);
 
   int left = 0;
@@ -189,7 +180,6 @@ void Paint(const HeaderState& state, HDC dc, const RECT& client) {
     DrawItemBackground(dc, rest, ItemVisual::Empty, themed);
   }
   DrawDrag(state, dc, height, themed);
-  RestoreDC(dc, saved);
 }
 
 }  // namespace rt::header

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/control_font.h"
 #include "listview_layout.h"
 #include "listview_text.h"
 
@@ -69,12 +70,11 @@ void UpdateHeaderStyle(ListViewState& s) {
   if ((wanted ^ current) & WS_VISIBLE) ShowWindow(s.header, (wanted & WS_VISIBLE) ? SW_SHOWNA : SW_HIDE);
 }
 
-void SyncColumnsFromHeader(ListViewState& s) {
+std::vector<int> SyncColumnsFromHeader(ListViewState& s) {
   int n = ColumnCount(s);
-  auto& order = s.layout.columnOrder;
-  order.resize(n);
+  std::vector<int> order(n);
   for (int i = 0; i < n; ++i) order[i] = i;
-  if (!s.header || SendMessageW(s.header, HDM_GETITEMCOUNT, 0, 0) != n) return;
+  if (!s.header || SendMessageW(s.header, HDM_GETITEMCOUNT, 0, 0) != n) return order;
   std::vector<int> fromHeader(n);
   if (n && SendMessageW(s.header, HDM_GETORDERARRAY, n, reinterpret_cast<LPARAM>(fromHeader.data()))) {
     std::vector<int> sorted = fromHeader;
@@ -87,6 +87,7 @@ void SyncColumnsFromHeader(ListViewState& s) {
     if (SendMessageW(s.header, HDM_GETITEMW, i, reinterpret_cast<LPARAM>(&item)))
       s.columns[i].width = item.cxy;
   }
+  return order;
 }
 
 bool HeaderOrderChanged(ListViewState& s) {
@@ -102,8 +103,8 @@ void PlaceHeader(ListViewState& s) {
   if (!s.header) return;
   const Layout& l = s.layout;
   RECT want{-s.scrollX, 0, l.client.right, l.headerHeight};
-  if (EqualRect(&want, &s.layout.headerPlaced)) return;
-  s.layout.headerPlaced = want;
+  if (EqualRect(&want, &s.headerPlaced)) return;
+  s.headerPlaced = want;
   SetWindowPos(s.header, nullptr, want.left, want.top, want.right - want.left,
                want.bottom - want.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -224,17 +225,14 @@ LRESULT SetColumnOrderArray(ListViewState& s, int count, const int* order) {
 
 int AutoSizeWidth(ListViewState& s, int index, bool useHeader) {
   EnsureLayout(s);
-  HDC dc = GetDC(s.hwnd);
-  if (!dc) return s.columns[index].width;
-  HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+  controls::ControlFontDC dc(s.hwnd, s.font);
+  if (!dc.get()) return s.columns[index].width;
   int widest = 0;
   for (const Row& r : s.rows) {
-    widest = std::max(widest, TextWidth(dc, r.texts[index]));
+    widest = std::max(widest, dc.TextWidth(r.texts[index]));
   }
   if (index == 0) widest += s.layout.stateImageWidth;
-  if (useHeader) widest = std::max(widest, TextWidth(dc, s.columns[index].text));
-  SelectObject(dc, old);
-  ReleaseDC(s.hwnd, dc);
+  if (useHeader) widest = std::max(widest, dc.TextWidth(s.columns[index].text));
   return widest + kAutoSizePadding;
 }
 

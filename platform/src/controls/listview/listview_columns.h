@@ -13,8 +13,10 @@ void CreateHeader(ListViewState& s);
 // Restyles the header after a change of LVS_EX_HEADERDRAGDROP,
 // LVS_NOCOLUMNHEADER or LVS_NOSORTHEADER.
 void UpdateHeaderStyle(ListViewState& s);
-// Layout: copies the header's item widths and order into the state.
-void SyncColumnsFromHeader(ListViewState& s);
+// Layout: copies the header's item widths into the columns and returns the
+// header's order (column order -> column index); index order while the
+// header's items do not match the columns.
+std::vector<int> SyncColumnsFromHeader(ListViewState& s);
 // True when the header's order differs from the one the layout used (the
 // header reorders after HDN_ENDDRAG returns).
 bool HeaderOrderChanged(ListViewState& s);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "listview_layout.h"
-#include "listview_text.h"
 
 namespace rt::listview {
 namespace {
@@ -14,10 +13,8 @@ constexpr int kFooterPadding = 3;
 constexpr int kCollapseSize = 16;
 constexpr int kPartGap = 8;         // between the text, the rule and the right parts
 
-int TextWidthIn(HDC dc, const std::u16string& text) { return dc ? TextWidth(dc, text) : 0; }
-
-void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc, int width) {
-  int font = s.layout.fontHeight;
+void PlaceHeader(const Group& g, const FontMetrics& metrics, int width, DisplayLine& d) {
+  int font = metrics.height;
   int lineTop = kBandPadding;
   int right = width - kBandInset;
   d.collapse = RECT{};
@@ -28,11 +25,11 @@ void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc,
   }
   d.task = RECT{};
   if (!g.task.empty()) {
-    int w = TextWidthIn(dc, g.task);
+    int w = metrics.TextWidth(g.task);
     d.task = RECT{std::max(kBandInset, right - w), lineTop, right, lineTop + font};
     right = d.task.left - kPartGap;
   }
-  int w = std::min(TextWidthIn(dc, g.header), std::max(0, right - kBandInset));
+  int w = std::min(metrics.TextWidth(g.header), std::max(0, right - kBandInset));
   int left = kBandInset;
   if (g.align & LVGA_HEADER_CENTER) left = std::max(kBandInset, (width - w) / 2);
   if (g.align & LVGA_HEADER_RIGHT) left = std::max(kBandInset, right - w);
@@ -44,14 +41,14 @@ void PlaceHeader(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc,
   }
   d.subtitle = RECT{};
   if (!g.subtitle.empty()) {
-    int sw = std::min(TextWidthIn(dc, g.subtitle), std::max(0, width - 2 * kBandInset));
+    int sw = std::min(metrics.TextWidth(g.subtitle), std::max(0, width - 2 * kBandInset));
     d.subtitle = RECT{kBandInset, lineTop + font, kBandInset + sw, lineTop + 2 * font};
   }
 }
 
-void PlaceFooter(const ListViewState& s, const Group& g, DisplayLine& d, HDC dc, int width) {
-  int font = s.layout.fontHeight;
-  int w = std::min(TextWidthIn(dc, g.footer), std::max(0, width - 2 * kBandInset));
+void PlaceFooter(const Group& g, const FontMetrics& metrics, int width, DisplayLine& d) {
+  int font = metrics.height;
+  int w = std::min(metrics.TextWidth(g.footer), std::max(0, width - 2 * kBandInset));
   int left = kBandInset;
   if (g.align & LVGA_FOOTER_CENTER) left = std::max(kBandInset, (width - w) / 2);
   if (g.align & LVGA_FOOTER_RIGHT) left = std::max(kBandInset, width - kBandInset - w);
@@ -74,28 +71,19 @@ Group* FindGroup(ListViewState& s, int id) {
   return nullptr;
 }
 
-int GroupHeaderHeight(const ListViewState& s, const Group& g) {
-  int font = s.layout.fontHeight;
-  return 2 * kBandPadding + font + (g.subtitle.empty() ? 0 : font);
+int GroupHeaderHeight(int fontHeight, const Group& g) {
+  return 2 * kBandPadding + fontHeight + (g.subtitle.empty() ? 0 : fontHeight);
 }
 
-int GroupFooterHeight(const ListViewState& s) { return 2 * kFooterPadding + s.layout.fontHeight; }
+int GroupFooterHeight(int fontHeight) { return 2 * kFooterPadding + fontHeight; }
 
-void PlaceGroupBands(ListViewState& s) {
-  if (!s.groupView) return;
-  HDC dc = GetDC(s.hwnd);
-  HGDIOBJ old = dc ? SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT)) : nullptr;
-  int width = s.layout.client.right - s.layout.client.left;
-  Layout& l = s.layout;
-  for (size_t position = 0; position < l.groupSpans.size() && position < s.groups.size(); ++position) {
+void PlaceGroupBands(const std::vector<Group>& groups, const FontMetrics& font, Layout& l) {
+  int width = l.client.right - l.client.left;
+  for (size_t position = 0; position < l.groupSpans.size() && position < groups.size(); ++position) {
     const GroupSpan& span = l.groupSpans[position];
-    const Group& g = s.groups[position];
-    if (span.headerLine >= 0) PlaceHeader(s, g, l.lines[span.headerLine], dc, width);
-    if (span.footerLine >= 0) PlaceFooter(s, g, l.lines[span.footerLine], dc, width);
-  }
-  if (dc) {
-    SelectObject(dc, old);
-    ReleaseDC(s.hwnd, dc);
+    const Group& g = groups[position];
+    if (span.headerLine >= 0) PlaceHeader(g, font, width, l.lines[span.headerLine]);
+    if (span.footerLine >= 0) PlaceFooter(g, font, width, l.lines[span.footerLine]);
   }
 }
 

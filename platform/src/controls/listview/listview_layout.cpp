@@ -1,32 +1,16 @@
 #include "listview_layout.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
+#include "common/control_font.h"
 #include "listview_columns.h"
+#include "listview_compute_layout.h"
 #include "listview_group_band.h"
 #include "listview_scroll.h"
 
 namespace rt::listview {
 namespace {
-
-// Vertical gap between the header and the first row with grid lines.
-constexpr int kGridTopGap = 2;
-// Space left above every group but the first (group view).
-constexpr int kGroupSpacing = 10;
-// Minimum row content height with a state image (check box).
-constexpr int kStateImageSize = 16;
-
-int MeasureFontHeight(ListViewState& s) {
-  HDC dc = GetDC(s.hwnd);
-  if (!dc) return 13;
-  HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
-  TEXTMETRICW tm{};
-  int height = GetTextMetricsW(dc, &tm) ? tm.tmHeight : 13;
-  SelectObject(dc, old);
-  ReleaseDC(s.hwnd, dc);
-  return height > 0 ? height : 13;
-}
 
 int MeasureHeaderHeight(ListViewState& s, const RECT& client) {
   if (!s.header || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_NOCOLUMNHEADER)) return 0;
@@ -37,58 +21,39 @@ int MeasureHeaderHeight(ListViewState& s, const RECT& client) {
   return std::max(0, wp.cy);
 }
 
-void AppendLine(Layout& l, DisplayLine::Kind kind, int item, int groupId, int height) {
-  DisplayLine line;
-  line.kind = kind;
-  line.item = item;
-  line.groupId = groupId;
-  line.top = l.contentHeight;
-  line.height = height;
-  l.contentHeight += height;
-  if (kind == DisplayLine::Kind::Row) l.lineOfItem[item] = static_cast<int>(l.lines.size());
-  l.lines.push_back(line);
+// The control's font as the layout measures it, through `dc`.
+FontMetrics MetricsOf(const controls::ControlFontDC& dc, int height) {
+  return FontMetrics{height, [&dc](std::u16string_view text) { return dc.TextWidth(text); }};
 }
 
-// Lines without group view: every row, in item order.
-void BuildRowLines(ListViewState& s) {
-  Layout& l = s.layout;
-  for (int i = 0; i < ItemCount(s); ++i) AppendLine(l, DisplayLine::Kind::Row, i, -1, l.rowHeight);
+// What the layout takes from the window and its header: the client
+// rectangle, the header's widths, order and height, the style and the size
+// of the scroll bars. The font is measured when the layout is computed.
+LayoutInput MeasureInput(ListViewState& s) {
+  LayoutInput in;
+  GetClientRect(s.hwnd, &in.client);
+  in.columnOrder = SyncColumnsFromHeader(s);
+  in.headerHeight = MeasureHeaderHeight(s, in.client);
+  in.style = static_cast<DWORD>(GetWindowLongW(s.hwnd, GWL_STYLE));
+  in.scrollBarSize = SIZE{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+  return in;
 }
 
-// Lines with group view: groups in position order, each a header band, its
-// rows in item order (unless collapsed) and a footer band when it has one.
-// Rows without a known group are not shown. Also records each group's span
-// of lines, so that group rectangles and band placement need no search.
-void BuildGroupLines(ListViewState& s) {
-  Layout& l = s.layout;
-  std::unordered_map<int, std::vector<int>> rowsOfGroup;
-  for (int i = 0; i < ItemCount(s); ++i) rowsOfGroup[s.rows[i].groupId].push_back(i);
-  l.groupSpans.assign(s.groups.size(), GroupSpan{});
-  auto lineCount = [&l] { return static_cast<int>(l.lines.size()); };
-  bool first = true;
-  for (size_t position = 0; position < s.groups.size(); ++position) {
-    const Group& g = s.groups[position];
-    if (g.state & LVGS_HIDDEN) continue;
-    if ((g.state & LVGS_NOHEADER) && (g.state & LVGS_COLLAPSED)) continue;  // nothing left to show
-    auto found = rowsOfGroup.find(g.id);
-    if (found == rowsOfGroup.end()) continue;  // empty groups are not shown
-    GroupSpan& span = l.groupSpans[position];
-    if (!first) l.contentHeight += kGroupSpacing;
-    first = false;
-    span.firstLine = lineCount();
-    if (!(g.state & LVGS_NOHEADER)) {
-      span.headerLine = lineCount();
-      AppendLine(l, DisplayLine::Kind::GroupHeader, -1, g.id, GroupHeaderHeight(s, g));
-    }
-    if (!(g.state & LVGS_COLLAPSED)) {
-      for (int item : found->second) AppendLine(l, DisplayLine::Kind::Row, item, g.id, l.rowHeight);
-      if (!g.footer.empty()) {
-        span.footerLine = lineCount();
-        AppendLine(l, DisplayLine::Kind::GroupFooter, -1, g.id, GroupFooterHeight(s));
-      }
-    }
-    span.lastLine = lineCount() - 1;
-  }
+void Store(ListViewState& s, ComputedLayout&& c) {
+  s.layout = std::move(c.layout);
+  s.scrollX = c.scroll.x;
+  s.scrollY = c.scroll.y;
+}
+
+// Lays the stored layout out again when the window's client rectangle or
+// the header's height is not the one it was computed for, starting from
+// the scroll offsets `scroll`.
+void FitToWindow(ListViewState& s, const RECT& client, int headerHeight, POINT scroll) {
+  if (EqualRect(&client, &s.layout.client) && headerHeight == s.layout.headerHeight) return;
+  controls::ControlFontDC dc(s.hwnd, s.font);
+  ComputedLayout c{s.layout, scroll};
+  FitLayoutToClient(s, MetricsOf(dc, s.layout.fontHeight), client, headerHeight, c);
+  Store(s, std::move(c));
 }
 
 }  // namespace
@@ -110,46 +75,28 @@ void EnsureLayout(ListViewState& s) {
   }
   if (!l.dirty) return;
   l.dirty = false;
-  GetClientRect(s.hwnd, &l.client);
-  l.fontHeight = MeasureFontHeight(s);
-  l.stateImageWidth = (s.exStyle & LVS_EX_CHECKBOXES) ? kStateImageSize : 0;
-  int content = l.fontHeight;
-  if (l.stateImageWidth) content = std::max(content, kStateImageSize);
-  l.rowHeight = content + 1;
-
-  SyncColumnsFromHeader(s);
-  int n = ColumnCount(s);
-  l.columnLeft.assign(n, 0);
-  int x = 0;
-  for (int column : l.columnOrder) {
-    l.columnLeft[column] = x;
-    x += std::max(0, s.columns[column].width);
+  const POINT requested{s.scrollX, s.scrollY};
+  LayoutInput in = MeasureInput(s);
+  {
+    controls::ControlFontDC dc(s.hwnd, s.font);
+    in.font = MetricsOf(dc, dc.FontHeight());
+    Store(s, ComputeLayout(s, in, std::move(s.layout)));
   }
-  l.contentWidth = x;
 
-  l.lines.clear();
-  l.lines.reserve(ItemCount(s) + (s.groupView ? 2 * s.groups.size() : 0));
-  l.lineOfItem.assign(ItemCount(s), -1);
-  l.groupSpans.clear();
-  l.contentHeight = 0;
-  if (s.groupView)
-    BuildGroupLines(s);
-  else
-    BuildRowLines(s);
-
-  // Scroll bars can change the client size (and so send WM_SIZE, which marks
-  // the layout dirty again); the layout above does not depend on the client
-  // size, so only the header and the scroll ranges are redone.
-  l.headerHeight = MeasureHeaderHeight(s, l.client);
-  l.bodyTop = l.headerHeight + ((s.exStyle & LVS_EX_GRIDLINES) ? kGridTopGap : 0);
-  UpdateScrollBars(s);
-  GetClientRect(s.hwnd, &l.client);
-  l.headerHeight = MeasureHeaderHeight(s, l.client);
-  l.bodyTop = l.headerHeight + ((s.exStyle & LVS_EX_GRIDLINES) ? kGridTopGap : 0);
-  ClampScroll(s);
+  // Showing or hiding a bar changes the client area (and sends WM_SIZE,
+  // which marks the layout dirty again). When the frame does not give the
+  // client rectangle the layout was computed for, the layout is fitted to
+  // the one it gives; so again after the ranges are set, which can hide a
+  // bar, and the header is asked for its height in the final client area.
+  ShowScrollBars(s);
+  RECT client{};
+  GetClientRect(s.hwnd, &client);
+  FitToWindow(s, client, s.layout.headerHeight, requested);
+  SetScrollRanges(s);
+  GetClientRect(s.hwnd, &client);
+  FitToWindow(s, client, MeasureHeaderHeight(s, client), POINT{s.scrollX, s.scrollY});
   PlaceHeader(s);
-  PlaceGroupBands(s);
-  l.dirty = false;
+  s.layout.dirty = false;
 }
 
 void ColumnSpan(ListViewState& s, int column, int* left, int* right) {

@@ -1,11 +1,14 @@
 // Report-view layout: rows (and, with group view, group bands) stacked as
 // display lines under the header, columns side by side in header order.
 //
-// The layout is computed in one place, EnsureLayout, from the state, the
-// font and the header; every change that affects geometry calls
-// InvalidateLayout, which only marks it dirty (and repaints while redraw is
-// on). Painting and hit-testing call EnsureLayout first, so a burst of
-// changes made with redraw off costs one layout at the end.
+// The layout is computed in one place, ComputeLayout
+// (listview_compute_layout.h), a plain function of the state, the font
+// metrics, the client rectangle and the header height. EnsureLayout
+// measures those from the window, stores the result and applies it: the
+// scroll bars and the header's position. Every change that affects geometry
+// calls InvalidateLayout, which only marks it dirty (and repaints while
+// redraw is on). Painting and hit-testing call EnsureLayout first, so a
+// burst of changes made with redraw off costs one layout at the end.
 //
 // Coordinates: "content" coordinates put (0,0) at the left of the first
 // column and the top of the first display line; client = content -
@@ -20,8 +23,8 @@ namespace rt::listview {
 void InvalidateLayout(ListViewState& s);
 // Repaints the whole control while redraw is on (no geometry change).
 void InvalidateAll(ListViewState& s);
-// Recomputes the layout if it is stale; updates header position and scroll
-// bars as part of it.
+// Recomputes the layout if it is stale and applies it: shows the scroll
+// bars it needs, sets their ranges and moves the header.
 void EnsureLayout(ListViewState& s);
 
 // Geometry queries (they call EnsureLayout). Client coordinates.

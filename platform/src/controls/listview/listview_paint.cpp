@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/control_font.h"
+#include "common/scoped_gdi.h"
 #include "listview_group_band.h"
 #include "listview_items.h"
 #include "listview_layout.h"
@@ -68,15 +70,13 @@ void DrawCheckBox(HDC dc, const RECT& stateImage, bool checked, bool themed) {
   }
   if (!checked) return;
   // A check mark: three short diagonal strokes, 3 px thick.
-  HPEN pen = CreatePen(PS_SOLID, 1, themed ? RGB(0x21, 0x21, 0x21) : GetSysColor(COLOR_WINDOWTEXT));
-  HGDIOBJ old = SelectObject(dc, pen);
+  controls::ScopedGdiObject pen(CreatePen(PS_SOLID, 1, themed ? RGB(0x21, 0x21, 0x21) : GetSysColor(COLOR_WINDOWTEXT)));
+  controls::ScopedSelectObject selected(dc, pen.get());
   for (int d = 0; d < 3; ++d) {
     MoveToEx(dc, box.left + 3, box.top + 5 + d, nullptr);
     LineTo(dc, box.left + 5, box.top + 7 + d);
     LineTo(dc, box.left + 10, box.top + 2 + d);
   }
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 UINT JustifyFlags(int fmt, int column) {
@@ -106,10 +106,8 @@ RECT HighlightRect(ListViewState& s, PaintContext& pc, int item) {
     return r;
   }
   GetItemRect(s, item, LVIR_LABEL, &r);
-  const std::u16string_view text = CellText(s, item, 0);
-  SIZE size{};
-  if (!text.empty()) GetTextExtentPoint32W(pc.dc, text.data(), static_cast<int>(text.size()), &size);
-  r.right = std::min(static_cast<int>(r.right), static_cast<int>(r.left + size.cx + 2 * kLabelInset + 2));
+  const int textWidth = controls::TextWidth(pc.dc, CellText(s, item, 0));
+  r.right = std::min(static_cast<int>(r.right), static_cast<int>(r.left + textWidth + 2 * kLabelInset + 2));
   return r;
 }
 
@@ -144,7 +142,7 @@ void PaintRow(ListViewState& s, PaintContext& pc, int item) {
     RECT cell = whole;  // the text area: column 0's label follows the state image
     if (column == 0) cell.left = std::min(cell.right, cell.left + l.stateImageWidth);
     if (whole.right <= pc.paint.left || whole.left >= pc.paint.right || whole.right <= whole.left) continue;
-    SaveDC(pc.dc);
+    controls::ScopedSaveDC saved(pc.dc);
     IntersectClipRect(pc.dc, whole.left, whole.top, whole.right, whole.bottom);
     if (column == 0 && l.stateImageWidth) {
       RECT image{whole.left, bounds.top + (bounds.bottom - bounds.top - l.stateImageWidth) / 2,
@@ -162,7 +160,6 @@ void PaintRow(ListViewState& s, PaintContext& pc, int item) {
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                     JustifyFlags(s.columns[column].fmt, column));
     }
-    RestoreDC(pc.dc, -1);
   }
   if (s.focused && s.keyboardCues && item == s.focusedItem) {
     RECT focus = pc.fullRow ? bounds : highlight;
@@ -263,9 +260,9 @@ void PaintBody(ListViewState& s, HDC dc, const RECT& paint) {
                   s.focused || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0,
                   (s.exStyle & LVS_EX_FULLROWSELECT) != 0};
   FillRect(dc, &paint, GetSysColorBrush(COLOR_WINDOW));
-  HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
-  int oldMode = SetBkMode(dc, TRANSPARENT);
-  SaveDC(dc);
+  controls::ScopedSaveDC saved(dc);
+  controls::ScopedSelectObject font(dc, controls::ControlFontOrDefault(s.font));
+  SetBkMode(dc, TRANSPARENT);
   IntersectClipRect(dc, s.layout.client.left, s.layout.bodyTop, s.layout.client.right, s.layout.client.bottom);
   int first = 0, last = 0;
   VisibleLines(s, std::max(static_cast<int>(paint.top), s.layout.bodyTop), paint.bottom, &first, &last);
@@ -277,9 +274,6 @@ void PaintBody(ListViewState& s, HDC dc, const RECT& paint) {
       PaintGroupBand(s, pc, d);
   }
   if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc, first, last);
-  RestoreDC(dc, -1);
-  SetBkMode(dc, oldMode);
-  SelectObject(dc, oldFont);
 }
 
 // LVS_EX_DOUBLEBUFFER: the update area is drawn off screen, then copied in
@@ -287,21 +281,17 @@ void PaintBody(ListViewState& s, HDC dc, const RECT& paint) {
 void PaintBuffered(ListViewState& s, HDC dc, const RECT& paint) {
   int width = paint.right - paint.left, height = paint.bottom - paint.top;
   if (width <= 0 || height <= 0) return;
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = memory ? CreateCompatibleBitmap(dc, width, height) : nullptr;
-  if (!bitmap) {
-    if (memory) DeleteDC(memory);
+  controls::ScopedMemoryDC memory(dc);
+  controls::ScopedGdiObject bitmap(memory.get() ? CreateCompatibleBitmap(dc, width, height) : nullptr);
+  if (!bitmap.get()) {
     PaintBody(s, dc, paint);
     return;
   }
-  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  SetViewportOrgEx(memory, -paint.left, -paint.top, nullptr);
-  PaintBody(s, memory, paint);
-  SetViewportOrgEx(memory, 0, 0, nullptr);
-  BitBlt(dc, paint.left, paint.top, width, height, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  controls::ScopedSelectObject selected(memory.get(), bitmap.get());
+  SetViewportOrgEx(memory.get(), -paint.left, -paint.top, nullptr);
+  PaintBody(s, memory.get(), paint);
+  SetViewportOrgEx(memory.get(), 0, 0, nullptr);
+  BitBlt(dc, paint.left, paint.top, width, height, memory.get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 // empty).
 #include <windowsx.h>
 
+#include "common/control_font.h"
 #include "listview_columns.h"
 #include "listview_groups.h"
 #include "listview_header_notify.h"
@@ -91,13 +92,7 @@ LRESULT GetItemPosition(ListViewState& s, int item, POINT* pt) {
 
 LRESULT GetStringWidth(ListViewState& s, LPCWSTR text) {
   if (!text) return 0;
-  HDC dc = GetDC(s.hwnd);
-  if (!dc) return 0;
-  HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
-  int width = TextWidth(dc, TextFromCaller(text));
-  SelectObject(dc, old);
-  ReleaseDC(s.hwnd, dc);
-  return width;
+  return controls::ControlFontDC(s.hwnd, s.font).TextWidth(TextFromCaller(text));
 }
 
 LRESULT ItemRectMessage(ListViewState& s, int item, RECT* rect) {

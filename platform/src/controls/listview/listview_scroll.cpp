@@ -4,6 +4,7 @@
 
 #include "listview_columns.h"
 #include "listview_layout.h"
+#include "listview_scroll_range.h"
 
 namespace rt::listview {
 namespace {
@@ -14,75 +15,40 @@ constexpr int kHorizontalLine = 8;
 constexpr int kWheelRows = 3;
 
 // Pixels per vertical scroll-bar unit.
-int VerticalUnit(const ListViewState& s) {
-  return (!s.groupView && s.layout.rowHeight > 0) ? s.layout.rowHeight : 1;
-}
+int VerticalUnitOf(const ListViewState& s) { return VerticalUnit(s.layout, s.groupView); }
 
-int RoundUp(int value, int unit) { return unit > 1 ? (value + unit - 1) / unit * unit : value; }
-
-int MaxScrollY(ListViewState& s) {
-  int body = std::max(0, static_cast<int>(s.layout.client.bottom) - s.layout.bodyTop);
-  return RoundUp(std::max(0, s.layout.contentHeight - body), VerticalUnit(s));
-}
-
-int MaxScrollX(ListViewState& s) {
-  return std::max(0, s.layout.contentWidth - static_cast<int>(s.layout.client.right));
-}
-
-void SetBar(HWND hwnd, int bar, int maxPos, int page, int pos) {
+void SetBar(HWND hwnd, int bar, const ScrollBarRange& range, int pos) {
   SCROLLINFO si{};
   si.cbSize = sizeof(si);
   si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
   si.nMin = 0;
-  si.nMax = maxPos;
-  si.nPage = static_cast<UINT>(std::max(0, page));
+  si.nMax = range.max;
+  si.nPage = static_cast<UINT>(std::max(0, range.page));
   si.nPos = pos;
   SetScrollInfo(hwnd, bar, &si, TRUE);
 }
 
 }  // namespace
 
-void UpdateScrollBars(ListViewState& s) {
-  Layout& l = s.layout;
+void ShowScrollBars(ListViewState& s) {
   DWORD style = static_cast<DWORD>(GetWindowLongW(s.hwnd, GWL_STYLE));
-  RECT client{};
-  GetClientRect(s.hwnd, &client);
-  // The area the client would have without any scroll bar.
-  int fullWidth = client.right + ((style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-  int fullHeight = client.bottom + ((style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0);
-  bool needV = false, needH = false;
-  if (!(style & LVS_NOSCROLL)) {
-    for (int pass = 0; pass < 2; ++pass) {
-      int width = fullWidth - (needV ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-      int height = fullHeight - (needH ? GetSystemMetrics(SM_CYHSCROLL) : 0);
-      needH = l.contentWidth > width;
-      needV = l.contentHeight > height - l.bodyTop;
-    }
-  }
-  DWORD want = (style & ~(WS_VSCROLL | WS_HSCROLL)) | (needV ? WS_VSCROLL : 0) | (needH ? WS_HSCROLL : 0);
-  if (want != style) {
-    SetWindowLongW(s.hwnd, GWL_STYLE, static_cast<LONG>(want));
-    SetWindowPos(s.hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    GetClientRect(s.hwnd, &client);
-  }
-  l.client = client;
-  ClampScroll(s);
-  int unit = VerticalUnit(s);
-  int body = std::max(0, static_cast<int>(client.bottom) - l.bodyTop);
-  if (needV)
-    SetBar(s.hwnd, SB_VERT, RoundUp(l.contentHeight, unit) / unit - 1, body / unit, s.scrollY / unit);
-  else
-    SetBar(s.hwnd, SB_VERT, 0, 0, 0);
-  if (needH)
-    SetBar(s.hwnd, SB_HORZ, l.contentWidth - 1, client.right, s.scrollX);
-  else
-    SetBar(s.hwnd, SB_HORZ, 0, 0, 0);
+  DWORD want = (style & ~(WS_VSCROLL | WS_HSCROLL)) | (s.layout.vertical.shown ? WS_VSCROLL : 0) |
+               (s.layout.horizontal.shown ? WS_HSCROLL : 0);
+  if (want == style) return;
+  SetWindowLongW(s.hwnd, GWL_STYLE, static_cast<LONG>(want));
+  SetWindowPos(s.hwnd, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetScrollRanges(ListViewState& s) {
+  const Layout& l = s.layout;
+  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? s.scrollY / VerticalUnitOf(s) : 0);
+  SetBar(s.hwnd, SB_HORZ, l.horizontal, l.horizontal.shown ? s.scrollX : 0);
 }
 
 void ClampScroll(ListViewState& s) {
-  s.scrollX = std::clamp(s.scrollX, 0, MaxScrollX(s));
-  s.scrollY = std::clamp(s.scrollY, 0, MaxScrollY(s));
+  s.scrollX = std::clamp(s.scrollX, 0, MaxScrollX(s.layout));
+  s.scrollY = std::clamp(s.scrollY, 0, MaxScrollY(s.layout, s.groupView));
 }
 
 void ScrollTo(ListViewState& s, int x, int y) {
@@ -96,13 +62,13 @@ void ScrollTo(ListViewState& s, int x, int y) {
     SetScrollPos(s.hwnd, SB_HORZ, s.scrollX, TRUE);
     PlaceHeader(s);
   }
-  if (s.scrollY != oldY) SetScrollPos(s.hwnd, SB_VERT, s.scrollY / VerticalUnit(s), TRUE);
+  if (s.scrollY != oldY) SetScrollPos(s.hwnd, SB_VERT, s.scrollY / VerticalUnitOf(s), TRUE);
   InvalidateAll(s);
 }
 
 LRESULT OnVScroll(ListViewState& s, int code) {
   EnsureLayout(s);
-  int unit = VerticalUnit(s);
+  int unit = VerticalUnitOf(s);
   int page = std::max(unit, (BodyHeight(s) / unit) * unit);
   int y = s.scrollY;
   switch (code) {
@@ -111,7 +77,7 @@ LRESULT OnVScroll(ListViewState& s, int code) {
     case SB_PAGEUP: y -= page; break;
     case SB_PAGEDOWN: y += page; break;
     case SB_TOP: y = 0; break;
-    case SB_BOTTOM: y = MaxScrollY(s); break;
+    case SB_BOTTOM: y = MaxScrollY(s.layout, s.groupView); break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO si{};
@@ -136,7 +102,7 @@ LRESULT OnHScroll(ListViewState& s, int code) {
     case SB_PAGEUP: x -= page; break;
     case SB_PAGEDOWN: x += page; break;
     case SB_TOP: x = 0; break;
-    case SB_BOTTOM: x = MaxScrollX(s); break;
+    case SB_BOTTOM: x = MaxScrollX(s.layout); break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO si{};
@@ -163,7 +129,7 @@ LRESULT OnMouseWheel(ListViewState& s, int delta) {
 
 LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
   EnsureLayout(s);
-  int unit = VerticalUnit(s);
+  int unit = VerticalUnitOf(s);
   // Whole rows without group view, rounded away from zero as the platform does.
   int rows = dy > 0 ? (dy + unit - 1) / unit : -((-dy + unit - 1) / unit);
   ScrollTo(s, s.scrollX + dx, s.scrollY + rows * unit);
@@ -185,7 +151,7 @@ LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk) {
   if (d.top < top)
     y = d.top;
   else
-    y = RoundUp(d.top + d.height - body, VerticalUnit(s));
+    y = RoundUpToUnit(d.top + d.height - body, VerticalUnitOf(s));
   ScrollTo(s, s.scrollX, y);
   return TRUE;
 }

@@ -10,9 +10,12 @@
 
 namespace rt::listview {
 
-// Layout: shows/hides the bars the content needs and sets their ranges.
-void UpdateScrollBars(ListViewState& s);
-// Layout: keeps the scroll offsets inside the content.
+// Layout: shows and hides the window's bars as the layout asks (a frame
+// change, which can resize the client area).
+void ShowScrollBars(ListViewState& s);
+// Layout: gives both bars the layout's ranges and the current offsets.
+void SetScrollRanges(ListViewState& s);
+// Keeps the scroll offsets inside the content.
 void ClampScroll(ListViewState& s);
 // Moves the view to (x, y) content pixels (clamped) and repaints.
 void ScrollTo(ListViewState& s, int x, int y);

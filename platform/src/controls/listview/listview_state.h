@@ -85,11 +85,22 @@ struct GroupSpan {
   int lastLine = -1;    // its last line
 };
 
+// A window scroll bar as the layout wants it: shown or hidden and, while
+// shown, SCROLLINFO's nMax and nPage (nMin is 0; the position follows the
+// scroll offsets). A hidden bar gets the empty range 0..0.
+struct ScrollBarRange {
+  bool shown = false;
+  int max = 0;
+  int page = 0;
+};
+
 // Results of the layout pass; valid while `dirty` is false. Computed only by
-// EnsureLayout (listview_layout.cpp) from the state, the font and the header.
+// ComputeLayout (listview_compute_layout.h) from the state, the font, the
+// client rectangle and the header height; EnsureLayout (listview_layout.h)
+// stores and applies them.
 struct Layout {
   bool dirty = true;
-  RECT client{};          // client rect at the time of the layout
+  RECT client{};          // client rect once the scroll bars below are shown
   int headerHeight = 0;   // 0 with LVS_NOCOLUMNHEADER
   int bodyTop = 0;        // client y of content y = 0 (header + grid gap)
   int rowHeight = 0;
@@ -102,7 +113,8 @@ struct Layout {
   std::vector<DisplayLine> lines;
   std::vector<int> lineOfItem;   // item index -> display line, -1 when not shown
   std::vector<GroupSpan> groupSpans;  // group position -> its lines (group view)
-  RECT headerPlaced{};           // where PlaceHeader last put the header
+  ScrollBarRange vertical;       // in VerticalUnit()s (listview_scroll_range.h)
+  ScrollBarRange horizontal;     // in pixels
 };
 
 // What the mouse is doing inside the control.
@@ -139,6 +151,8 @@ struct ListViewState {
   int hotGroupTask = -1;    // group id whose task link is under the mouse
   int hotGroupHeader = -1;  // group id whose header band is under the mouse
   bool trackingLeave = false;  // WM_MOUSELEAVE asked for (hot parts shown)
+
+  RECT headerPlaced{};  // where PlaceHeader last put the header, client coordinates
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
   int scrollY = 0;  // vertical offset in content pixels

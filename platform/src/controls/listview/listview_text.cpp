@@ -19,11 +19,4 @@ int CopyTextToCaller(std::u16string_view text, LPWSTR buffer, int capacity) {
   return count;
 }
 
-int TextWidth(HDC dc, std::u16string_view text) {
-  if (text.empty()) return 0;
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
 }  // namespace rt::listview

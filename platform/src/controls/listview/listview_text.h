@@ -16,7 +16,5 @@ std::u16string TextFromCaller(LPCWSTR text);
 // copied (without the zero). Nothing is written for a null buffer or a
 // capacity below 1.
 int CopyTextToCaller(std::u16string_view text, LPWSTR buffer, int capacity);
-// Width of a single-line text in the DC's font.
-int TextWidth(HDC dc, std::u16string_view text);
 
 }  // namespace rt::listview

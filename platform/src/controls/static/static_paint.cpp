@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "common/control_font.h"
+#include "common/scoped_gdi.h"
+
 namespace rt::statics {
 namespace {
 
@@ -54,7 +57,7 @@ void PaintStatic(HWND hwnd, const StaticState& state, HDC hdc) {
   DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
   DWORD type = style & SS_TYPEMASK;
 
-  int saved = SaveDC(hdc);
+  controls::ScopedSaveDC saved(hdc);
   HBRUSH brush = BackgroundBrush(hwnd, hdc);
   FillRect(hdc, &client, brush);
 
@@ -71,13 +74,12 @@ void PaintStatic(HWND hwnd, const StaticState& state, HDC hdc) {
   } else if (IsTextStyle(type)) {
     std::u16string text = TextOf(hwnd);
     if (!text.empty()) {
-      SelectObject(hdc, state.font ? static_cast<HGDIOBJ>(state.font) : GetStockObject(SYSTEM_FONT));
+      controls::ScopedSelectObject font(hdc, controls::ControlFontOrDefault(state.font, SYSTEM_FONT));
       SetBkMode(hdc, TRANSPARENT);
       if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
       DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &client, TextFormatFor(style));
     }
   }
-  RestoreDC(hdc, saved);
 }
 
 }  // namespace rt::statics

@@ -1,0 +1,50 @@
+// The layout as a plain function of its inputs: the state (columns, rows,
+// groups, extended styles, scroll offsets), the font metrics, the client
+// rectangle and the header height. It opens no window, DC or message;
+// EnsureLayout (listview_layout.h) measures the inputs from the window and
+// applies the result (scroll bars, header position).
+//
+// Scroll bars: the content decides which bars are shown. The client
+// rectangle the result is laid out for is the one the window has once they
+// are: the given one, grown by the bars that go away and shrunk by the ones
+// that come.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "listview_font_metrics.h"
+#include "listview_state.h"
+
+namespace rt::listview {
+
+struct LayoutInput {
+  FontMetrics font;
+  RECT client{};         // the client rectangle with the bars that `style` shows
+  int headerHeight = 0;  // the header's height (HDM_LAYOUT); 0 without a shown header
+  // Column order -> column index, as the header has it; anything but a
+  // permutation of the column indexes (an empty list, say) is index order.
+  std::vector<int> columnOrder;
+  DWORD style = 0;        // the window style: WS_VSCROLL, WS_HSCROLL shown now; LVS_NOSCROLL
+  SIZE scrollBarSize{};   // SM_CXVSCROLL wide, SM_CYHSCROLL high
+};
+
+struct ComputedLayout {
+  Layout layout;  // dirty is false
+  POINT scroll{};  // the state's scroll offsets kept inside the content
+};
+
+// `recycled` lends its storage: a list of 100 000 rows lays out faster in
+// the vectors of the previous layout than in new ones. Nothing of it is
+// read, neither is s.layout.
+ComputedLayout ComputeLayout(const ListViewState& s, const LayoutInput& in, Layout recycled = {});
+
+// Lays `c` out again for another client rectangle and header height, its
+// lines and the choice of scroll bars kept: for when the window's client
+// rectangle turns out otherwise than computed (a bar the frame has no room
+// for). c.scroll is kept inside the content.
+void FitLayoutToClient(const ListViewState& s, const FontMetrics& font, const RECT& client, int headerHeight,
+                       ComputedLayout& c);
+
+}  // namespace rt::listview

@@ -1,0 +1,137 @@
+// The X11 host (Xlib only): the class shared by the files of this folder.
+//
+// Each top-level window of the runtime becomes an undecorated X window
+// (_MOTIF_WM_HINTS without decorations: the runtime draws its own frame);
+// popups (menus) become override-redirect windows the desktop's window
+// manager does not touch. The host keeps a copy of every window's last
+// presented pixels, so Expose is answered here without a round trip.
+//
+// The files, one concern each:
+//   x11_connection.cpp   opening the display, the visual, atoms, the screen
+//   x11_resources.cpp    values of the X resource database (Xft.dpi)
+//   x11_window_props.cpp creating windows and what the window manager
+//                        reads from them (names, class, hints)
+//   x11_window_ops.cpp   showing, moving, raising, focusing
+//   x11_events.cpp       reading X events and turning them into host events
+//   x11_structure.cpp    mapping, and where the window manager put a window
+//   x11_keyboard.cpp     key events
+//   x11_presentation.cpp copying presented pixels to the X server
+//   x11_pointer.cpp      cursors, pointer grabs, the pointer position
+#pragma once
+
+// host.h names event kinds and cursor shapes that Xlib defines as macros
+// (Expose, FocusIn, FocusOut, None, CursorShape): it comes first, and the
+// names are taken before the X headers are included.
+#include "host/host.h"
+
+namespace rt::host::x11 {
+using Kind = HostEvent::Kind;
+constexpr Kind kMouseMove = Kind::MouseMove;
+constexpr Kind kButtonDown = Kind::ButtonDown;
+constexpr Kind kButtonUp = Kind::ButtonUp;
+constexpr Kind kWheel = Kind::Wheel;
+constexpr Kind kKeyDown = Kind::KeyDown;
+constexpr Kind kKeyUp = Kind::KeyUp;
+constexpr Kind kExpose = Kind::Expose;
+constexpr Kind kCloseRequest = Kind::CloseRequest;
+constexpr Kind kFocusIn = Kind::FocusIn;
+constexpr Kind kFocusOut = Kind::FocusOut;
+constexpr Kind kMoved = Kind::Moved;
+using Shape = CursorShape;
+}  // namespace rt::host::x11
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rt::host::x11 {
+
+class X11Host : public Host {
+ public:
+  explicit X11Host(Display* display);
+  ~X11Host() override;
+
+  const char* Name() const override { return "x11"; }
+  SIZE ScreenSize() const override;
+  int Dpi() const override { return dpi_; }
+
+  uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) override;
+  void DestroyHostWindow(uint64_t window) override;
+  void ShowHostWindow(uint64_t window, bool show) override;
+  void MoveHostWindow(uint64_t window, const RECT& screenRect) override;
+  void RaiseHostWindow(uint64_t window) override;
+  void SetHostWindowTitle(uint64_t window, const std::u16string& title) override;
+  void IconifyHostWindow(uint64_t window) override;
+  void FocusHostWindow(uint64_t window) override;
+
+  void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
+               const RECT& dirty) override;
+
+  void SetCursorShape(Shape shape) override;
+  void GrabPointer(uint64_t window) override;
+  void UngrabPointer() override;
+  POINT PointerPosition() const override;
+
+  bool PollEvent(HostEvent* event) override;
+  void WaitForEvent(int timeoutMs) override;
+  void InjectEvent(const HostEvent& event) override { injected_.push_back(event); }
+  void Sync() override { XSync(display_, False); }
+
+ private:
+  struct HostWindow {
+    ::Window xid = 0;
+    bool popup = false;
+    bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
+    bool wantFocus = false;  // focus asked for before the window was mapped
+    RECT rect{};             // screen rectangle as last set or reported
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // copy of what was presented, width x height
+  };
+
+  struct Atoms {
+    Atom wmProtocols, wmDeleteWindow, motifHints, netWmName, utf8String, netActiveWindow;
+  };
+
+  HostWindow* Find(uint64_t window);
+  // x11_window_props.cpp
+  void SetTitle(::Window xid, const std::u16string& title);
+  void SetSizeHints(::Window xid, const RECT& screenRect);
+  // x11_window_ops.cpp
+  void RequestActivation(::Window xid);
+  // x11_presentation.cpp
+  void PutPixels(HostWindow& w, int left, int top, int right, int bottom);
+  // x11_pointer.cpp
+  Cursor CursorFor(Shape shape);
+  // x11_events.cpp: one X event into a host event; false when it makes none.
+  bool Translate(XEvent& xe, HostEvent* out);
+  bool TranslateStructure(XEvent& xe, HostEvent* out);
+  void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
+  // x11_keyboard.cpp
+  bool TranslateKey(XEvent& xe, HostEvent* out);
+
+  Display* display_;
+  int screen_;
+  ::Window root_;
+  Visual* visual_;
+  int depth_;
+  Colormap colormap_;
+  GC gc_ = nullptr;
+  int dpi_;
+  Atoms atoms_{};
+  std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
+  std::deque<HostEvent> injected_;
+  std::map<Shape, Cursor> cursors_;
+  Shape cursorShape_ = Shape::Arrow;
+  ::Window grabbed_ = 0;
+};
+
+// x11_resources.cpp: Xft.dpi from the display's resource database, else 96.
+int DpiFromResources(Display* display);
+
+}  // namespace rt::host::x11
