@@ -650,6 +650,8 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define SM_CYSIZEFRAME 33
 #define SM_CXDOUBLECLK 36
 #define SM_CYDOUBLECLK 37
+#define SM_CXICONSPACING 38
+#define SM_CYICONSPACING 39
 #define SM_CXEDGE 45
 #define SM_CYEDGE 46
 #define SM_CXSMICON 49
@@ -914,6 +916,24 @@ typedef struct tagMINMAXINFO {
   POINT ptMinTrackSize;
   POINT ptMaxTrackSize;
 } MINMAXINFO, *LPMINMAXINFO;
+
+// WM_MEASUREITEM: an owner-drawn control asks its owner for the height of
+// its items.
+typedef struct tagMEASUREITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  UINT itemWidth;
+  UINT itemHeight;
+  ULONG_PTR itemData;
+} MEASUREITEMSTRUCT, *LPMEASUREITEMSTRUCT;
+#define ODT_LISTVIEW 102
+
+// WM_NOTIFYFORMAT
+#define NFR_ANSI 1
+#define NFR_UNICODE 2
+#define NF_QUERY 3
+#define NF_REQUERY 4
 
 typedef struct tagNMHDR {
   HWND hwndFrom;

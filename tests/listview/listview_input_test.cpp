@@ -86,7 +86,12 @@ TEST_F(ListViewInput, ClickReportsChangesThenNmClick) {
   auto clicks = NoticesOf(NM_CLICK);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].item, 2);
-  EXPECT_EQ(Notices().back().code, static_cast<UINT>(NM_CLICK));
+  // Last but for the texts the repaint asks for (the rows' sub-items were
+  // never set).
+  std::vector<Notice> notices = Notices();
+  while (!notices.empty() && notices.back().code == LVN_GETDISPINFOW) notices.pop_back();
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back().code, static_cast<UINT>(NM_CLICK));
   ExpectPairedChanges();
 }
 
@@ -223,8 +228,8 @@ TEST_F(ListViewInput, HeaderDragReordersTheCells) {
   int order[3] = {};
   ASSERT_TRUE(Send(LVM_GETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(order)));
   ASSERT_EQ(order[2], 0) << "the header did not move column 0 to the end";
-  // Column 0's cells (label, check box) moved with it.
-  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 170);
+  // Column 0's cells (label, check box) moved with it (its content inset by two).
+  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 172);
   EXPECT_FALSE(NoticesOf(HDN_ENDDRAG).empty());
   // No click came out of the drag.
   EXPECT_TRUE(NoticesOf(LVN_COLUMNCLICK).empty());
