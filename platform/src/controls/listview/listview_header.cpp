@@ -58,6 +58,19 @@ void MeasureHeader(ListViewState& s) {
   if (SendMessageW(s.header, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&hl))) s.headerHeight = std::max(0, wp.cy);
 }
 
+void PaintHeaderInsidePaint(ListViewState& s) {
+  if (!s.header || !IsWindowVisible(s.header)) return;
+  RECT update{};
+  if (!GetUpdateRect(s.hwnd, &update, FALSE)) return;
+  RECT header{}, covered{};
+  GetWindowRect(s.header, &header);
+  MapWindowPoints(nullptr, s.hwnd, reinterpret_cast<POINT*>(&header), 2);
+  if (!IntersectRect(&covered, &update, &header)) return;
+  OffsetRect(&covered, -header.left, -header.top);
+  InvalidateRect(s.header, &covered, TRUE);
+  UpdateWindow(s.header);
+}
+
 void PlaceHeader(ListViewState& s) {
   if (!s.header) return;
   const Layout& l = s.layout;

@@ -27,6 +27,10 @@ bool EnsureHeader(ListViewState& s);
 void UpdateHeaderStyle(ListViewState& s);
 // Asks the header for its height (HDM_LAYOUT) into ListViewState::headerHeight.
 void MeasureHeader(ListViewState& s);
+// WM_PAINT, before the list-view's own BeginPaint: the part of the header
+// under the list-view's update area is painted first (the list-view does
+// not clip its children, so what it repaints there is the header's too).
+void PaintHeaderInsidePaint(ListViewState& s);
 // Layout: moves the header to the top, shifted left by the horizontal
 // scroll offset so it scrolls with the content; nothing when it is there.
 void PlaceHeader(ListViewState& s);

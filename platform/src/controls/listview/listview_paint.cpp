@@ -6,6 +6,7 @@
 #include "common/scoped_gdi.h"
 #include "listview_callbacks.h"
 #include "listview_group_band.h"
+#include "listview_header.h"
 #include "listview_items.h"
 #include "listview_item_rects.h"
 #include "listview_layout.h"
@@ -318,6 +319,7 @@ LRESULT OnPaint(ListViewState& s, HDC given) {
   }
   // Layout first: it may change the scroll bars and so the client area.
   EnsureLayout(s);
+  if (!given) PaintHeaderInsidePaint(s);
   PAINTSTRUCT ps{};
   HDC dc = given ? given : BeginPaint(s.hwnd, &ps);
   if (!dc) return 0;

@@ -91,6 +91,9 @@ bool InputPending();
 
 // Painting (paint.cpp).
 Window* NextWindowToPaint();
+// Sends the WM_NCPAINT a window's frame still waits for (after WM_PAINT,
+// whose BeginPaint normally sends it).
+void PaintPendingFrame(Window* w);
 std::vector<RECT> VisibleClientRegion(Window* w);  // surface coordinates
 std::vector<RECT> VisibleWindowRegion(Window* w);  // surface coordinates
 void InvalidateWholeWindow(Window* w, bool erase);
@@ -103,5 +106,8 @@ void WindowGoingAway(Window* w);  // fixes focus, activation and capture
 
 // Geometry (geometry.cpp).
 RECT ClientRectInParent(Window* w);  // client rect in parent-client (or screen) coordinates
+// The WM_SIZE and WM_MOVE an overlapped window did not get while it was
+// created, when it is first shown.
+void SendPendingSizeMove(HWND hwnd);
 
 }  // namespace rt
