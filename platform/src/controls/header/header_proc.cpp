@@ -6,6 +6,7 @@
 #include "header/header_filter.h"
 #include "header/header_input.h"
 #include "header/header_items.h"
+#include "header/header_notify.h"
 #include "header/header_paint.h"
 #include "header/header_state.h"
 #include "registration/control_classes.h"
@@ -32,6 +33,7 @@ LRESULT OnPaint(HeaderState& state, HDC given) {
 
 LRESULT OnCreate(HeaderState& state, const CREATESTRUCTW* create) {
   state.notifyWindow = create ? create->hwndParent : GetParent(state.hwnd);
+  AskParentAtCreation(state, GetParent(state.hwnd));
   return 0;
 }
 

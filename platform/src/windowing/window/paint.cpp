@@ -262,7 +262,9 @@ extern "C" HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
   Window* w = FindWindowRecord(hwnd);
   if (!w || !ps) return nullptr;
   *ps = PAINTSTRUCT{};
-  if (w->frameNeedsPaint) {
+  // The frame comes first, and with it when the background is to be
+  // erased: an erasing repaint redraws the window's borders too.
+  if (w->frameNeedsPaint || (w->eraseNeeded && w->hasUpdate)) {
     w->frameNeedsPaint = false;
     SendMessageW(hwnd, WM_NCPAINT, 1, 0);
     if (!(w = FindWindowRecord(hwnd))) return nullptr;
