@@ -917,6 +917,18 @@ typedef struct tagMINMAXINFO {
   POINT ptMaxTrackSize;
 } MINMAXINFO, *LPMINMAXINFO;
 
+// WM_HELP: F1 asks for help on the window with the focus.
+#define HELPINFO_WINDOW 0x0001
+#define HELPINFO_MENUITEM 0x0002
+typedef struct tagHELPINFO {
+  UINT cbSize;
+  int iContextType;
+  int iCtrlId;
+  HANDLE hItemHandle;
+  DWORD_PTR dwContextId;
+  POINT MousePos;
+} HELPINFO, *LPHELPINFO;
+
 // WM_MEASUREITEM: an owner-drawn control asks its owner for the height of
 // its items.
 typedef struct tagMEASUREITEMSTRUCT {

@@ -165,15 +165,17 @@ TEST_F(ListViewInput, CheckBoxClickAndSpaceToggle) {
   ClickWith(0, ScreenOf(list_, POINT{8, (r.top + r.bottom) / 2}));
   EXPECT_EQ(StateImage(1), 1u);
 
-  // Space toggles the selected rows.
+  // Space toggles the focused row only, however many rows are selected.
   ClickWith(0, RowPoint(3));
   ClickWith(VK_SHIFT, RowPoint(4));
+  ASSERT_EQ(Selected(), (std::vector<int>{3, 4}));
+  ASSERT_EQ(Focused(), 4);
   Press(VK_SPACE);
-  EXPECT_EQ(StateImage(3), 2u);
+  EXPECT_EQ(StateImage(3), 1u);
   EXPECT_EQ(StateImage(4), 2u);
   EXPECT_EQ(StateImage(5), 1u);
   Press(VK_SPACE);
-  EXPECT_EQ(StateImage(3), 1u);
+  EXPECT_EQ(StateImage(4), 1u);
   ExpectPairedChanges();
 }
 

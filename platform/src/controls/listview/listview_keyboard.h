@@ -1,6 +1,7 @@
 // Keyboard input of the report body: navigation keys moving the focus and
-// the selection (Shift extends, Ctrl moves the focus only), Space for check
-// boxes, the context-menu keys, LVN_KEYDOWN and incremental search.
+// the selection (Shift extends, Ctrl moves the focus only), Space for the
+// focused row's check box, the context-menu keys, LVN_KEYDOWN and
+// incremental search.
 #pragma once
 
 #include "listview_state.h"

@@ -135,6 +135,8 @@ std::string DecodeParams(UINT msg, WPARAM wParam, LPARAM lParam, Phase phase) {
         return call ? "" : "text=" + FormatText(As<WCHAR>(lParam), static_cast<int>(wParam));
       case WM_NOTIFY:
         return call ? FormatNotify(*As<NMHDR>(lParam)) : "";
+      case WM_HELP:
+        return call ? FormatHelpInfo(*As<HELPINFO>(lParam)) : "";
       default:
         break;
     }
