@@ -103,10 +103,8 @@ LRESULT InsertColumn(ListViewState& s, int index, const LVCOLUMNW* column) {
   const int count = ColumnCount(s);
   s.columns.insert(s.columns.begin() + index, c);
   // Cell texts are kept by column index: later columns' texts move right.
-  for (Row& r : s.rows) {
-    r.texts.InsertEmpty(index);
-    r.subItemStates.InsertColumn(index);
-  }
+  for (Row& r : s.rows) r.texts.InsertEmpty(index);
+  s.subItemStates.InsertColumn(index);
   UINT mask = HDI_TEXT | HDI_FORMAT | HDI_WIDTH;
   int order = index;
   if (column->mask & LVCF_ORDER) {
@@ -167,10 +165,8 @@ LRESULT DeleteColumn(ListViewState& s, int index) {
   ProgramChange change(s);
   s.columns.erase(s.columns.begin() + index);
   EraseFromOrder(s.columnOrder, index);
-  for (Row& r : s.rows) {
-    r.texts.Erase(index);
-    r.subItemStates.EraseColumn(index);
-  }
+  for (Row& r : s.rows) r.texts.Erase(index);
+  s.subItemStates.EraseColumn(index);
   if (s.header) SendMessageW(s.header, HDM_DELETEITEM, index, 0);
   InvalidateLayout(s);
   return TRUE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "listview_callbacks.h"
+#include "listview_item_ids.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
 #include "listview_selection.h"
@@ -92,7 +93,6 @@ LRESULT InsertItem(ListViewState& s, const LVITEMW* item) {
   if (item->mask & LVIF_IMAGE) row.image = item->iImage;
   if (item->mask & LVIF_INDENT) row.indent = item->iIndent;
   if (item->mask & LVIF_GROUPID) row.groupId = item->iGroupId;
-  row.id = s.nextItemId++;
   const UINT state = InsertedState(s, *item);
   // Focus and selection are given after the row is in place, with the
   // notifications a change of them makes; the other bits come as they are.
@@ -103,6 +103,7 @@ LRESULT InsertItem(ListViewState& s, const LVITEMW* item) {
   if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))
     index = SortedPosition(s, row.texts[0], (style & LVS_SORTDESCENDING) != 0);
   s.rows.insert(s.rows.begin() + index, std::move(row));
+  NoteRowInserted(s, index);
   ShiftIndexesForInsert(s, index);
   InvalidateLayout(s);
   if (announced && !SetStateOfNewRow(s, index, announced) && !IsItem(s, index)) return -1;
@@ -119,7 +120,7 @@ LRESULT SetSubItem(ListViewState& s, const LVITEMW* item) {
   if (item->iSubItem < 0 || item->iSubItem >= std::max(1, ColumnCount(s))) return FALSE;
   if (item->mask & ~(LVIF_TEXT | LVIF_STATE | LVIF_NORECOMPUTE | LVIF_DI_SETITEM)) return FALSE;
   if (item->mask & LVIF_STATE) {
-    s.rows[row].subItemStates.Set(item->iSubItem, item->state, item->stateMask);
+    s.subItemStates.Set(ItemIdOf(s, row), item->iSubItem, item->state, item->stateMask);
     InvalidateItem(s, row);
   }
   if (item->mask & LVIF_TEXT) return SetItemText(s, row, item);
@@ -175,7 +176,7 @@ LRESULT GetItem(ListViewState& s, LVITEMW* item) {
   // its own.
   if (item->mask & LVIF_PARAM) item->lParam = row.param;
   if (item->mask & LVIF_STATE)
-    item->state = (column == 0 ? row.state : row.subItemStates.Get(column)) & item->stateMask;
+    item->state = (column == 0 ? row.state : s.subItemStates.Get(ItemIdOf(s, item->iItem), column)) & item->stateMask;
   if (item->mask & LVIF_IMAGE) item->iImage = row.image;
   if (item->mask & LVIF_INDENT) item->iIndent = row.indent;
   if (item->mask & LVIF_GROUPID) item->iGroupId = row.groupId;
@@ -225,6 +226,7 @@ LRESULT DeleteItem(ListViewState& s, int row) {
   NotifyListView(s, LVN_DELETEITEM, row, 0, 0, 0, 0, s.rows[row].param);
   if (!IsItem(s, row)) return FALSE;
   s.rows.erase(s.rows.begin() + row);
+  NoteRowDeleted(s, row);
   ShiftIndexesForDelete(s, row);
   if (hadFocus && !IsItem(s, s.focusedItem) && ItemCount(s) > 0) {
     s.focusedItem = std::min(row, ItemCount(s) - 1);
@@ -240,6 +242,7 @@ LRESULT DeleteAllItems(ListViewState& s) {
   if (perRow)
     for (int i = 0; i < ItemCount(s); ++i) NotifyListView(s, LVN_DELETEITEM, i, 0, 0, 0, 0, s.rows[i].param);
   s.rows.clear();
+  NoteRowsCleared(s);
   s.focusedItem = s.selectionMark = s.hotItem = s.pressedItem = -1;
   s.scrollY = 0;
   InvalidateLayout(s);

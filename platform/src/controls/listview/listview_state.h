@@ -48,9 +48,10 @@ struct Row {
   int image = 0;            // iImage; I_IMAGECALLBACK: asked of the parent
   int indent = 0;           // iIndent; I_INDENTCALLBACK: asked of the parent
   int groupId = I_GROUPIDCALLBACK;  // -1 until the caller assigns a group
-  int id = 0;               // LVM_MAPINDEXTOID: given at insertion, never reused
-  SubItemStates subItemStates;
 };
+// Sorting reads rows in a random order and fetches two cache lines per row;
+// what is added to a row belongs beside the rows (ListViewState) instead.
+static_assert(sizeof(Row) <= 128, "a row outgrew two cache lines");
 
 // A group as the caller described it; shown as display lines while group
 // view is on (listview_group_band.h).
@@ -153,6 +154,11 @@ struct ListViewState {
   int ownerDrawRowHeight = 0;    // LVS_OWNERDRAWFIXED: WM_MEASUREITEM's answer
   int columnMessageDepth = 0;    // inside a column message of the program (listview_columns.h)
   std::vector<Row> rows;
+  // Kept beside the rows so that a row stays 128 bytes (two cache lines),
+  // which the sort reads in a random order: item index -> item id, moved
+  // with the rows (listview_item_ids.h), and sub-item states by id.
+  std::vector<int> itemIds;
+  SubItemStates subItemStates;
   std::vector<Group> groups;
   int nextItemId = 0;        // the id the next inserted row gets
   UINT callbackMask = 0;     // LVM_SETCALLBACKMASK: state bits asked of the parent

@@ -1,53 +1,34 @@
-// The state bits of a row's sub-items (LVM_SETITEMW with iSubItem > 0 and
+// The state bits of sub-items (LVM_SETITEMW with iSubItem > 0 and
 // LVIF_STATE). Sub-items have states of their own, 0 until set, apart from
-// the row's. Few rows ever have one, so a row keeps only a pointer, null
-// until a sub-item state is set.
+// their row's. Few rows ever have one, so they are kept apart from the rows,
+// by item id (listview_item_ids.h), which stays with a row wherever it
+// moves; a row keeps no room for them.
 #pragma once
 
 #include <windows.h>
 
-#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace rt::listview {
 
 class SubItemStates {
  public:
-  SubItemStates() = default;
-  SubItemStates(const SubItemStates& other) { *this = other; }
-  SubItemStates& operator=(const SubItemStates& other) {
-    if (this != &other) states_ = other.states_ ? std::make_unique<std::vector<UINT>>(*other.states_) : nullptr;
-    return *this;
-  }
-  SubItemStates(SubItemStates&&) noexcept = default;
-  SubItemStates& operator=(SubItemStates&&) noexcept = default;
-
-  // The state of sub-item `column` (1 and up); 0 for one never set.
-  UINT Get(int column) const {
-    if (!states_ || column < 1 || column > static_cast<int>(states_->size())) return 0;
-    return (*states_)[static_cast<size_t>(column - 1)];
-  }
+  // The state of sub-item `column` (1 and up) of the row with id `id`; 0
+  // for one never set.
+  UINT Get(int id, int column) const;
   // Sets the bits of `mask` to those of `state`.
-  void Set(int column, UINT state, UINT mask) {
-    if (column < 1) return;
-    const UINT next = (Get(column) & ~mask) | (state & mask);
-    if (next == Get(column)) return;
-    if (!states_) states_ = std::make_unique<std::vector<UINT>>();
-    if (static_cast<int>(states_->size()) < column) states_->resize(static_cast<size_t>(column), 0);
-    (*states_)[static_cast<size_t>(column - 1)] = next;
-  }
-  // A column inserted at `column` (its sub-item gets state 0), or removed.
-  void InsertColumn(int column) {
-    if (states_ && column >= 1 && column <= static_cast<int>(states_->size()))
-      states_->insert(states_->begin() + (column - 1), 0);
-  }
-  void EraseColumn(int column) {
-    if (states_ && column >= 1 && column <= static_cast<int>(states_->size()))
-      states_->erase(states_->begin() + (column - 1));
-  }
+  void Set(int id, int column, UINT state, UINT mask);
+  // The row is gone.
+  void Forget(int id) { states_.erase(id); }
+  void Clear() { states_.clear(); }
+  // A column inserted at `column` (its sub-items get state 0), or removed.
+  void InsertColumn(int column);
+  void EraseColumn(int column);
 
  private:
-  std::unique_ptr<std::vector<UINT>> states_;
+  // id -> states of sub-items 1, 2, ...
+  std::unordered_map<int, std::vector<UINT>> states_;
 };
 
 }  // namespace rt::listview
