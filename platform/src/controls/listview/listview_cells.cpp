@@ -56,6 +56,18 @@ std::u16string_view CellTexts::operator[](int column) const {
   return std::u16string_view(units + offset + 1, static_cast<size_t>(UnitsAfter(units[offset])));
 }
 
+CellKind CellTexts::Lookup(int column, std::u16string_view* text) const {
+  *text = {};
+  if (column < 0 || column >= count_) return CellKind::Unset;
+  const char16_t* units = data();
+  const int offset = OffsetOf(column);
+  const char16_t mark = units[offset];
+  if (mark == kUnsetMark) return CellKind::Unset;
+  if (mark == kCallbackMark) return CellKind::Callback;
+  *text = std::u16string_view(units + offset + 1, mark);
+  return CellKind::Text;
+}
+
 CellKind CellTexts::Kind(int column) const {
   if (column < 0 || column >= count_) return CellKind::Unset;
   const char16_t mark = data()[OffsetOf(column)];

@@ -31,6 +31,9 @@ class CellTexts {
   // The text of a cell; callback and unset cells read as the empty text.
   std::u16string_view operator[](int column) const;
   CellKind Kind(int column) const;
+  // Both at once (one walk over the cells): the kind, and the text of a
+  // text cell.
+  CellKind Lookup(int column, std::u16string_view* text) const;
 
   // Sets one cell's text; cells skipped on the way stay unset.
   void Set(int column, std::u16string_view text);

@@ -200,8 +200,11 @@ LRESULT SetItemText(ListViewState& s, int row, const LVITEMW* item) {
 
 LRESULT GetItemText(ListViewState& s, int row, LVITEMW* item) {
   if (!item || !IsItem(s, row) || item->iSubItem < 0) return 0;
-  if (!TextIsCallback(s, row, item->iSubItem))
-    return CopyTextToCaller(CellText(s, row, item->iSubItem), item->pszText, item->cchTextMax);
+  // What sort comparators call for every comparison: one walk over the cells.
+  std::u16string_view text;
+  const CellKind kind = s.rows[row].texts.Lookup(item->iSubItem, &text);
+  if (kind == CellKind::Text || (kind == CellKind::Unset && !TextIsCallback(s, row, item->iSubItem)))
+    return CopyTextToCaller(text, item->pszText, item->cchTextMax);
   LVITEMW answer{};
   answer.mask = LVIF_TEXT;
   answer.iItem = row;
