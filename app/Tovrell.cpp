@@ -17,7 +17,7 @@ BOOL CTovrellApp::InitInstance() {
   CWinApp::InitInstance();
   AfxEnableControlContainer();
   // The settings root; the application keeps no settings under it.
-  SetRegistryKey(u"Local AppWizard-Generated Applications");
+  SetRegistryKey(TEXT("Local AppWizard-Generated Applications"));
   {
     CTovrellDlg dlg;
     m_pMainWnd = &dlg;

@@ -10,12 +10,12 @@
 namespace {
 
 // The table's narrow texts in the thread's ANSI code page, as UTF-16.
-std::u16string ToUtf16(const std::string& text) {
-  if (text.empty()) return std::u16string();
+std::basic_string<WCHAR> ToUtf16(const std::string& text) {
+  if (text.empty()) return std::basic_string<WCHAR>();
   const int length = static_cast<int>(text.size());
   const int needed = ::MultiByteToWideChar(CP_THREAD_ACP, 0, text.data(), length, nullptr, 0);
-  if (needed <= 0) return std::u16string();
-  std::u16string wide(static_cast<size_t>(needed), u'\0');
+  if (needed <= 0) return std::basic_string<WCHAR>();
+  std::basic_string<WCHAR> wide(static_cast<size_t>(needed), TEXT('\0'));
   ::MultiByteToWideChar(CP_THREAD_ACP, 0, text.data(), length, &wide[0], needed);
   return wide;
 }
@@ -63,7 +63,7 @@ void CTovrellDlg::AddAboutCommand() {
 
 void CTovrellDlg::InsertColumns() {
   for (int column = 0; column < 3; ++column) {
-    std::u16string title = ToUtf16(m_Locations.GetColumnTitle(column));
+    std::basic_string<WCHAR> title = ToUtf16(m_Locations.GetColumnTitle(column));
     LVCOLUMNW info{};
     info.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     info.fmt = LVCFMT_LEFT;
@@ -76,7 +76,7 @@ void CTovrellDlg::InsertColumns() {
 void CTovrellDlg::InsertRows() {
   int previous = -1;  // index the control gave the row inserted before
   for (unsigned record = 0; record < m_Locations.GetRecordCount(); ++record) {
-    std::u16string city = ToUtf16(m_Locations.GetCellText(record, 0));
+    std::basic_string<WCHAR> city = ToUtf16(m_Locations.GetCellText(record, 0));
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = previous + 1;
@@ -90,7 +90,7 @@ void CTovrellDlg::InsertRows() {
     m_GroupList.SendMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
 
     for (int column = 0; column < 3; ++column) {
-      std::u16string text = ToUtf16(m_Locations.GetCellText(record, column));
+      std::basic_string<WCHAR> text = ToUtf16(m_Locations.GetCellText(record, column));
       LVITEMW cell{};
       cell.iSubItem = column;
       cell.pszText = &text[0];

@@ -25,7 +25,7 @@ class PopupMenu {
     ::InsertMenuW(m_hMenu, position, MF_BYPOSITION | MF_STRING, id, text);
   }
   void InsertSeparator(UINT position, UINT id) {
-    ::InsertMenuW(m_hMenu, position, MF_BYPOSITION | MF_SEPARATOR, id, u"");
+    ::InsertMenuW(m_hMenu, position, MF_BYPOSITION | MF_SEPARATOR, id, TEXT(""));
   }
   // The chosen id, 0 when the menu was dismissed.
   UINT Track(POINT screenPoint, HWND owner) {
@@ -68,9 +68,9 @@ void CTovrell::ShowHeaderMenu(HWND header, CPoint screenPoint) {
   const CString title = info.pszText ? CString(info.pszText) : CString();
 
   PopupMenu menu;
-  menu.InsertText(0, IDM_GROUP_BY_COLUMN, u"Group by: " + title);
+  menu.InsertText(0, IDM_GROUP_BY_COLUMN, TEXT("Group by: ") + title);
   if (SendMessage(LVM_ISGROUPVIEWENABLED, 0, 0) != 0)
-    menu.InsertText(1, IDM_HEADER_DISABLE_GROUPING, u"Disable grouping");
+    menu.InsertText(1, IDM_HEADER_DISABLE_GROUPING, TEXT("Disable grouping"));
   switch (menu.Track(screenPoint, m_hWnd)) {
     case IDM_GROUP_BY_COLUMN:
       RebuildGroups(column);
@@ -94,19 +94,19 @@ void CTovrell::ShowBodyMenu(CPoint screenPoint) {
   const int groupId = FindGroupAtPoint(client);
   if (groupId >= 0) {
     const CString title = QueryGroupTitle(groupId);
-    menu.InsertText(1, IDM_CHECK_GROUP, u"Check group: " + title);
-    menu.InsertText(2, IDM_UNCHECK_GROUP, u"Uncheck group: " + title);
-    menu.InsertText(3, IDM_DELETE_GROUP, u"Delete group: " + title);
+    menu.InsertText(1, IDM_CHECK_GROUP, TEXT("Check group: ") + title);
+    menu.InsertText(2, IDM_UNCHECK_GROUP, TEXT("Uncheck group: ") + title);
+    menu.InsertText(3, IDM_DELETE_GROUP, TEXT("Delete group: ") + title);
     menu.InsertSeparator(4, IDM_GROUP_SEPARATOR);
   }
   LVHITTESTINFO hit{};
   hit.pt = client;
   if (SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == -1) {
     if (SupportsGroupStates()) {
-      menu.InsertText(5, IDM_EXPAND_ALL_GROUPS, u"Expand all groups");
-      menu.InsertText(6, IDM_COLLAPSE_ALL_GROUPS, u"Collapse all groups");
+      menu.InsertText(5, IDM_EXPAND_ALL_GROUPS, TEXT("Expand all groups"));
+      menu.InsertText(6, IDM_COLLAPSE_ALL_GROUPS, TEXT("Collapse all groups"));
     }
-    menu.InsertText(7, IDM_DISABLE_GROUPING, u"Disable grouping");
+    menu.InsertText(7, IDM_DISABLE_GROUPING, TEXT("Disable grouping"));
   }
   switch (menu.Track(screenPoint, m_hWnd)) {
     case IDM_CHECK_GROUP:

@@ -56,11 +56,11 @@ BOOL CTovrell::RebuildGroups(int column) {
     group.uAlign = LVGA_HEADER_LEFT;
     SendMessage(LVM_INSERTGROUP, static_cast<WPARAM>(groupId), reinterpret_cast<LPARAM>(&group));
 
-    ApplyGroupTaskLink(groupId, u"Task: Check Group");
+    ApplyGroupTaskLink(groupId, TEXT("Task: Check Group"));
     CString subtitle;
-    subtitle.Format(u"Subtitle: %i rows", static_cast<int>(entry.m_Rows.size()));
+    subtitle.Format(TEXT("Subtitle: %i rows"), static_cast<int>(entry.m_Rows.size()));
     ApplyGroupSubtitle(groupId, subtitle);
-    ApplyGroupFooter(groupId, u"Group Footer", LVGA_FOOTER_CENTER);
+    ApplyGroupFooter(groupId, TEXT("Group Footer"), LVGA_FOOTER_CENTER);
 
     for (int row : entry.m_Rows) {
       LVITEMW item{};

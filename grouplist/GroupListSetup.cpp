@@ -22,7 +22,7 @@ void CTovrell::PreSubclassWindow() {
   static const DWORD kAddedStyles[] = {LVS_EX_DOUBLEBUFFER, LVS_EX_FULLROWSELECT, LVS_EX_HEADERDRAGDROP,
                                        LVS_EX_GRIDLINES, LVS_EX_CHECKBOXES};
   for (DWORD style : kAddedStyles) SetExtendedStyle(GetExtendedStyle() | style);
-  ApplyExplorerTheme(m_hWnd, u"ListView", u"Explorer", nullptr);
+  ApplyExplorerTheme(m_hWnd, TEXT("ListView"), TEXT("Explorer"), nullptr);
 }
 
 namespace {

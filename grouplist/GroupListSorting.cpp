@@ -9,8 +9,8 @@
 // ------------------------------------------------------------ text order
 
 int CompareCodeUnits(LPCWSTR first, LPCWSTR second) {
-  if (!first) first = u"";
-  if (!second) second = u"";
+  if (!first) first = TEXT("");
+  if (!second) second = TEXT("");
   for (;; ++first, ++second) {
     const unsigned a = static_cast<unsigned>(*first);
     const unsigned b = static_cast<unsigned>(*second);

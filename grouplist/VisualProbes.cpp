@@ -6,6 +6,13 @@
 
 namespace {
 
+// The types of the entry points looked up by name.
+typedef BOOL(WINAPI* IsAppThemedProc)(void);
+typedef BOOL(WINAPI* IsThemeActiveProc)(void);
+typedef HTHEME(WINAPI* OpenThemeDataProc)(HWND, LPCWSTR);
+typedef HRESULT(WINAPI* CloseThemeDataProc)(HTHEME);
+typedef HRESULT(WINAPI* SetWindowThemeProc)(HWND, LPCWSTR, LPCWSTR);
+
 // A library loaded by name for the length of one probe.
 class ScopedLibrary {
  public:
@@ -30,7 +37,7 @@ class ScopedLibrary {
 }  // namespace
 
 bool HasModernCommonControls() {
-  ScopedLibrary library(u"comctl32.dll");
+  ScopedLibrary library(TEXT("comctl32.dll"));
   if (!library.IsLoaded()) return false;
   auto getVersion = library.Find<DLLGETVERSIONPROC>("DllGetVersion");
   if (!getVersion) return false;
@@ -41,21 +48,21 @@ bool HasModernCommonControls() {
 }
 
 bool AreVisualStylesActive() {
-  ScopedLibrary library(u"UxTheme.dll");
+  ScopedLibrary library(TEXT("UxTheme.dll"));
   if (!library.IsLoaded()) return false;
-  auto isAppThemed = library.Find<PFNISAPPTHEMED>("IsAppThemed");
-  auto isThemeActive = library.Find<PFNISTHEMEACTIVE>("IsThemeActive");
+  auto isAppThemed = library.Find<IsAppThemedProc>("IsAppThemed");
+  auto isThemeActive = library.Find<IsThemeActiveProc>("IsThemeActive");
   // Asked in this order, stopping at the first false; the common-controls
   // probe runs while the theme library is still loaded.
   return isAppThemed && isThemeActive && isAppThemed() && isThemeActive() && HasModernCommonControls();
 }
 
 HRESULT ApplyExplorerTheme(HWND window, LPCWSTR classList, LPCWSTR subAppName, LPCWSTR subIdList) {
-  ScopedLibrary library(u"UxTheme.dll");
+  ScopedLibrary library(TEXT("UxTheme.dll"));
   if (!library.IsLoaded()) return S_FALSE;
-  auto openThemeData = library.Find<PFNOPENTHEMEDATA>("OpenThemeData");
-  auto closeThemeData = library.Find<PFNCLOSETHEMEDATA>("CloseThemeData");
-  auto setWindowTheme = library.Find<PFNSETWINDOWTHEME>("SetWindowTheme");
+  auto openThemeData = library.Find<OpenThemeDataProc>("OpenThemeData");
+  auto closeThemeData = library.Find<CloseThemeDataProc>("CloseThemeData");
+  auto setWindowTheme = library.Find<SetWindowThemeProc>("SetWindowTheme");
   if (!openThemeData || !closeThemeData || !setWindowTheme) return S_FALSE;
   // The theme handle only tells whether the window has theme data at all.
   HTHEME theme = openThemeData(window, classList);

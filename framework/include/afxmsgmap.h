@@ -34,6 +34,12 @@ struct AFX_MSGCALL {
   LRESULT* pResult;
 };
 
+// The signed coordinates a mouse or context-menu message packs into lParam:
+// x in the low word, y in the high word (negative left of or above the
+// primary screen's origin).
+inline int AfxGetXFromLParam(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+inline int AfxGetYFromLParam(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
 // Decodes the call, runs the handler and tells whether the message counts
 // as handled (reflected "EX" entries return what their handler returned).
 typedef BOOL (*AFX_MSGINVOKE)(CCmdTarget* target, const AFX_MSGCALL& call);
@@ -104,7 +110,7 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message,
 #define ON_WM_CONTEXTMENU()                                                                          \
   {WM_CONTEXTMENU, 0, 0, 0, AFX_MSG_HANDLER {                                                        \
      AFX_THIS->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)),                  \
-                             CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));          \
+                             CPoint(AfxGetXFromLParam(call.lParam), AfxGetYFromLParam(call.lParam)));          \
      return TRUE;                                                                                    \
    }},
 
@@ -112,7 +118,7 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message,
 #define ON_WM_LBUTTONDBLCLK()                                                                        \
   {WM_LBUTTONDBLCLK, 0, 0, 0, AFX_MSG_HANDLER {                                                      \
      AFX_THIS->OnLButtonDblClk(static_cast<UINT>(call.wParam),                                       \
-                               CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));        \
+                               CPoint(AfxGetXFromLParam(call.lParam), AfxGetYFromLParam(call.lParam)));        \
      return TRUE;                                                                                    \
    }},
 

@@ -1,6 +1,7 @@
-// CString: the framework's text type, a thin value class over a UTF-16
-// std::u16string. It converts to LPCWSTR so it can be handed straight to the
-// platform, loads string resources and formats numbers for messages.
+// CString: the framework's text type, a thin value class over a string of
+// the platform's WCHAR units (UTF-16). It converts to LPCWSTR so it can be
+// handed straight to the platform, loads string resources and formats
+// numbers for messages.
 #pragma once
 
 #include <windows.h>
@@ -9,10 +10,14 @@
 
 class CString {
  public:
+  // The storage: the standard library's string of WCHAR, whatever
+  // character type WCHAR is on the platform at hand.
+  typedef std::basic_string<WCHAR> StringType;
+
   CString() = default;
-  CString(LPCWSTR text) : m_Text(text ? text : u"") {}
-  CString(LPCWSTR text, int length) : m_Text(text ? std::u16string(text, length > 0 ? length : 0) : u"") {}
-  CString(std::u16string text) : m_Text(std::move(text)) {}
+  CString(LPCWSTR text) : m_Text(text ? text : TEXT("")) {}
+  CString(LPCWSTR text, int length) : m_Text(text ? StringType(text, length > 0 ? length : 0) : TEXT("")) {}
+  CString(StringType text) : m_Text(std::move(text)) {}
 
   // Loads string `id` from the application's resource module. FALSE (and
   // the empty text) when the string does not exist or is empty.
@@ -27,7 +32,7 @@ class CString {
   void Empty() { m_Text.clear(); }
   LPCWSTR GetString() const { return m_Text.c_str(); }
   operator LPCWSTR() const { return m_Text.c_str(); }
-  const std::u16string& Str() const { return m_Text; }
+  const StringType& Str() const { return m_Text; }
   WCHAR GetAt(int index) const { return m_Text.at(static_cast<size_t>(index)); }
 
   CString& operator+=(const CString& other) {
@@ -47,13 +52,13 @@ class CString {
   friend CString operator+(const CString& a, LPCWSTR b) { return CString(a) += b; }
   friend CString operator+(LPCWSTR a, const CString& b) { return CString(a) += b; }
   friend bool operator==(const CString& a, const CString& b) { return a.m_Text == b.m_Text; }
-  friend bool operator==(const CString& a, LPCWSTR b) { return a.m_Text == (b ? b : u""); }
+  friend bool operator==(const CString& a, LPCWSTR b) { return a.m_Text == (b ? b : TEXT("")); }
   friend bool operator==(LPCWSTR a, const CString& b) { return b == a; }
   friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
   friend bool operator!=(const CString& a, LPCWSTR b) { return !(a == b); }
 
  private:
-  std::u16string m_Text;
+  StringType m_Text;
 };
 
 // Loads string `id` into `buffer` (at most `bufferMax` units with the

@@ -61,17 +61,17 @@ BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPCWSTR cmdLine, int cmdShow) {
   CWinApp* app = AfxGetApp();
   if (!app) return FALSE;
   app->m_hInstance = instance;
-  app->m_lpCmdLine = cmdLine ? cmdLine : u"";
+  app->m_lpCmdLine = cmdLine ? cmdLine : TEXT("");
   app->m_nCmdShow = cmdShow;
   if (!app->m_pszAppName) {
     // The application's name is its executable's file name without extension.
     WCHAR path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::u16string name(path);
-    size_t slash = name.find_last_of(u"\\/");
-    if (slash != std::u16string::npos) name.erase(0, slash + 1);
-    size_t dot = name.find_last_of(u'.');
-    if (dot != std::u16string::npos && dot > 0) name.erase(dot);
+    CString::StringType name(path);
+    size_t slash = name.find_last_of(TEXT("\\/"));
+    if (slash != CString::StringType::npos) name.erase(0, slash + 1);
+    size_t dot = name.find_last_of(TEXT('.'));
+    if (dot != CString::StringType::npos && dot > 0) name.erase(dot);
     app->m_AppName = CString(name);
     app->m_pszAppName = app->m_AppName;
   }

@@ -6,12 +6,12 @@
 CString CListCtrl::GetItemText(int item, int subItem) const {
   // The control copies at most the buffer size less one: enlarge the buffer
   // and read again until the text is shorter than that.
-  std::u16string buffer;
+  CString::StringType buffer;
   int capacity = 128;
   int length = 0;
   do {
     capacity *= 2;
-    buffer.assign(static_cast<size_t>(capacity), u'\0');
+    buffer.assign(static_cast<size_t>(capacity), TEXT('\0'));
     LVITEMW lvi{};
     lvi.iSubItem = subItem;
     lvi.pszText = &buffer[0];
@@ -19,7 +19,7 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
     length = static_cast<int>(
         ::SendMessageW(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lvi)));
   } while (length >= capacity - 1 && capacity < (1 << 24));
-  buffer.back() = u'\0';
+  buffer.back() = TEXT('\0');
   return CString(buffer.c_str());
 }
 

@@ -11,13 +11,13 @@ int AfxLoadString(UINT id, LPWSTR buffer, UINT bufferMax) {
 }
 
 BOOL CString::LoadString(UINT id) {
-  std::u16string buffer(256, u'\0');
+  CString::StringType buffer(256, TEXT('\0'));
   int length = 0;
   for (;;) {
     length = AfxLoadString(id, &buffer[0], static_cast<UINT>(buffer.size()));
     // A string that fills the buffer may have been cut: read it again larger.
     if (length < static_cast<int>(buffer.size()) - 1 || buffer.size() >= 65536) break;
-    buffer.assign(buffer.size() * 2, u'\0');
+    buffer.assign(buffer.size() * 2, TEXT('\0'));
   }
   m_Text.assign(buffer.c_str(), static_cast<size_t>(length));
   return !m_Text.empty();
@@ -25,12 +25,12 @@ BOOL CString::LoadString(UINT id) {
 
 namespace {
 
-void AppendUnsigned(std::u16string& out, unsigned long long value, unsigned base) {
+void AppendUnsigned(CString::StringType& out, unsigned long long value, unsigned base) {
   WCHAR digits[32];
   int count = 0;
   do {
     unsigned digit = static_cast<unsigned>(value % base);
-    digits[count++] = static_cast<WCHAR>(digit < 10 ? u'0' + digit : u'a' + digit - 10);
+    digits[count++] = static_cast<WCHAR>(digit < 10 ? TEXT('0') + digit : TEXT('a') + digit - 10);
     value /= base;
   } while (value);
   while (count) out += digits[--count];
@@ -39,44 +39,44 @@ void AppendUnsigned(std::u16string& out, unsigned long long value, unsigned base
 }  // namespace
 
 void CString::Format(LPCWSTR format, ...) {
-  std::u16string out;
+  CString::StringType out;
   va_list args;
   va_start(args, format);
   for (const WCHAR* p = format; p && *p; ++p) {
-    if (*p != u'%' || !p[1]) {
+    if (*p != TEXT('%') || !p[1]) {
       out += *p;
       continue;
     }
     switch (*++p) {
-      case u'd':
-      case u'i': {
+      case TEXT('d'):
+      case TEXT('i'): {
         long long value = va_arg(args, int);
         if (value < 0) {
-          out += u'-';
+          out += TEXT('-');
           value = -value;
         }
         AppendUnsigned(out, static_cast<unsigned long long>(value), 10);
         break;
       }
-      case u'u':
+      case TEXT('u'):
         AppendUnsigned(out, va_arg(args, unsigned), 10);
         break;
-      case u'x':
+      case TEXT('x'):
         AppendUnsigned(out, va_arg(args, unsigned), 16);
         break;
-      case u'c':
+      case TEXT('c'):
         out += static_cast<WCHAR>(va_arg(args, int));
         break;
-      case u's': {
+      case TEXT('s'): {
         const WCHAR* text = va_arg(args, const WCHAR*);
-        out += text ? text : u"(null)";
+        out += text ? text : TEXT("(null)");
         break;
       }
-      case u'%':
-        out += u'%';
+      case TEXT('%'):
+        out += TEXT('%');
         break;
       default:
-        out += u'%';
+        out += TEXT('%');
         out += *p;
         break;
     }

@@ -1,5 +1,7 @@
 // Visual-styles library ("UxTheme.dll"). The application reaches these entry
-// points through LoadLibraryW/GetProcAddress; the declarations give their types.
+// points through LoadLibraryW/GetProcAddress; the declarations give their
+// signatures. As on the platform there are no pointer types for them: a
+// caller that looks one up declares its own.
 #pragma once
 
 #include "windef.h"
@@ -14,9 +16,3 @@ HRESULT WINAPI CloseThemeData(HTHEME theme);
 HRESULT WINAPI SetWindowTheme(HWND hwnd, LPCWSTR subAppName, LPCWSTR subIdList);
 HTHEME WINAPI GetWindowTheme(HWND hwnd);
 }
-
-typedef BOOL(WINAPI* PFNISAPPTHEMED)(void);
-typedef BOOL(WINAPI* PFNISTHEMEACTIVE)(void);
-typedef HTHEME(WINAPI* PFNOPENTHEMEDATA)(HWND, LPCWSTR);
-typedef HRESULT(WINAPI* PFNCLOSETHEMEDATA)(HTHEME);
-typedef HRESULT(WINAPI* PFNSETWINDOWTHEME)(HWND, LPCWSTR, LPCWSTR);

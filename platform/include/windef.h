@@ -81,8 +81,6 @@ typedef COLORREF* LPCOLORREF;
 // Literals: the application is built for UTF-16, so TEXT("x") is u"x".
 #define __TEXT(quote) u##quote
 #define TEXT(quote) __TEXT(quote)
-#define _T(quote) __TEXT(quote)
-#define _TEXT(quote) __TEXT(quote)
 
 #define DECLARE_HANDLE(name) \
   struct name##__ {          \

@@ -97,8 +97,8 @@ TEST_F(ProfileTest, ThemeSwitchesChangeIsAppThemedAndIsThemeActive) {
     ASSERT_TRUE(rt::ApplyProfileSwitches(c.switches));
     HMODULE theme = LoadLibraryW(u"uxtheme");
     ASSERT_NE(theme, nullptr);
-    auto isThemeActive = Entry<PFNISTHEMEACTIVE>(theme, "IsThemeActive");
-    auto isAppThemed = Entry<PFNISAPPTHEMED>(theme, "IsAppThemed");
+    auto isThemeActive = Entry<decltype(&IsThemeActive)>(theme, "IsThemeActive");
+    auto isAppThemed = Entry<decltype(&IsAppThemed)>(theme, "IsAppThemed");
     ASSERT_TRUE(isThemeActive && isAppThemed);
     EXPECT_EQ(isThemeActive(), c.active);
     EXPECT_EQ(isAppThemed(), c.appThemed);

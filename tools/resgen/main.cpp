@@ -4,7 +4,10 @@
 //   resgen icon DRAWING.txt OUT.ico      nine icon images: 48, 32, 16 px at
 //                                        4, 8 and 24 bpp, in that order
 //   resgen embed IN.res OUT.cpp          C++ source embedding a .res file
+//   resgen png IN.ico SIZE OUT.png       the icon's image of SIZE pixels (the
+//                                        deepest one) as a PNG, pixel for pixel
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,9 @@
 #include "dib_files.h"
 #include "embed_source.h"
 #include "icon_drawing.h"
+#include "ico_reading.h"
 #include "pixel_map.h"
+#include "png_file.h"
 
 namespace {
 
@@ -62,11 +67,24 @@ int MakeEmbedSource(const std::string& in, const std::string& out) {
   return 0;
 }
 
+int MakePng(const std::string& in, const std::string& sizeText, const std::string& out) {
+  std::vector<uint8_t> ico;
+  if (!resgen::ReadFile(in, &ico)) return Fail("cannot read " + in);
+  int size = std::atoi(sizeText.c_str());
+  if (size < 1 || size > 256) return Fail("the size must be 1 to 256 pixels, not " + sizeText);
+  resgen::Picture picture;
+  std::string error;
+  if (!resgen::DecodeIcoImage(ico, size, &picture, &error)) return Fail(in + ": " + error);
+  if (!resgen::WriteFile(out, resgen::PngFile(picture))) return Fail("cannot write " + out);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Fail("usage: resgen bitmap|icon|embed INPUT OUTPUT");
-  std::string command = argv[1];
+  std::string command = argc > 1 ? argv[1] : "";
+  if (command == "png" && argc == 5) return MakePng(argv[2], argv[3], argv[4]);
+  if (argc != 4) return Fail("usage: resgen bitmap|icon|embed INPUT OUTPUT, or resgen png INPUT SIZE OUTPUT");
   if (command == "bitmap") return MakeBitmap(argv[2], argv[3]);
   if (command == "icon") return MakeIcon(argv[2], argv[3]);
   if (command == "embed") return MakeEmbedSource(argv[2], argv[3]);

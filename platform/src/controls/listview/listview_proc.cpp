@@ -11,15 +11,16 @@
 // Not yet handled: laying out and drawing views other than report (the
 // view is kept and its answers given, listview_view.h), image lists and item
 // icons, LVS_OWNERDATA, label editing, tooltips, WM_UPDATEUISTATE keyboard
-// cues (cues show after the first key press), keyboard focus on group
-// headers, LVN_GROUPCHANGED, hover tracking by time (WM_MOUSEHOVER is
-// answered when it comes).
+// cues (cues show after the first key press), hover tracking by time
+// (WM_MOUSEHOVER is answered when it comes).
 #include <windowsx.h>
 
 #include "common/control_font.h"
 #include "listview_callbacks.h"
 #include "listview_columns.h"
 #include "listview_find.h"
+#include "listview_group_focus.h"
+#include "listview_group_keys.h"
 #include "listview_groups.h"
 #include "listview_header_notify.h"
 #include "listview_hit_test.h"
@@ -244,6 +245,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_HASGROUP: return HasGroup(s, w);
     case LVM_GETGROUPSTATE: return GetGroupState(s, w, static_cast<UINT>(lParam));
     case LVM_GETGROUPRECT: return GetGroupRect(s, w, Ptr<RECT>(lParam));
+    case LVM_GETFOCUSEDGROUP: return GetFocusedGroup(s);
     case LVM_SORTGROUPS:
       return RunSort(state, [&](ListViewState& sorting) {
         return SortGroups(sorting, reinterpret_cast<PFNLVGROUPCOMPARE>(wParam), reinterpret_cast<void*>(lParam));
@@ -251,7 +253,6 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
     // Declared but not offered: the failure answers, never a "found" or
     // "inserted at 0" that DefWindowProcW's 0 would read as.
-    case LVM_GETFOCUSEDGROUP: return -1;  // group headers never take the keyboard focus here
     case LVM_INSERTGROUPSORTED: return -1;
     case LVM_MOVEGROUP:
     case LVM_MOVEITEMTOGROUP: return 0;  // not implemented on the platform either
@@ -272,7 +273,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL: return OnVScroll(s, LOWORD(wParam));
     case WM_HSCROLL: return OnHScroll(s, LOWORD(wParam));
     case WM_MOUSEWHEEL: return OnMouseWheel(s, GET_WHEEL_DELTA_WPARAM(wParam));
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: return GetDialogCode(s, Ptr<const MSG>(lParam));
     case WM_SETFOCUS: return OnSetFocus(s);
     case WM_KILLFOCUS: return OnKillFocus(s);
 

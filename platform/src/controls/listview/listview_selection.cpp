@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "listview_group_focus.h"
 #include "listview_layout.h"
 #include "listview_item_rects.h"
 #include "listview_notify.h"
@@ -23,6 +24,7 @@ void ApplyRow(ListViewState& s, int item, const Row& next, UINT changed) {
       s.focusedItem = item;
       // The first row to take the focus anchors the selection.
       if (s.selectionMark == -1) s.selectionMark = item;
+      DropGroupFocus(s);  // one focus: the row takes it from a group header
     }
     if (!(next.state & LVIS_FOCUSED) && s.focusedItem == item) s.focusedItem = -1;
     row.state = next.state;

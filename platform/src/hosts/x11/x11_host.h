@@ -6,17 +6,30 @@
 // manager does not touch. The host keeps a copy of every window's last
 // presented pixels, so Expose is answered here without a round trip.
 //
+// At a display of more than 96 dpi (Xft.dpi) every window is shown at its
+// device rectangle, Scale() device pixels per logical pixel, and event
+// positions are mapped back (host/device_mapping.h).
+//
 // The files, one concern each:
-//   x11_connection.cpp   opening the display, the visual, atoms, the screen
-//   x11_resources.cpp    values of the X resource database (Xft.dpi)
-//   x11_window_props.cpp creating windows and what the window manager
-//                        reads from them (names, class, hints)
-//   x11_window_ops.cpp   showing, moving, raising, focusing
-//   x11_events.cpp       reading X events and turning them into host events
-//   x11_structure.cpp    mapping, and where the window manager put a window
-//   x11_keyboard.cpp     key events
-//   x11_presentation.cpp copying presented pixels to the X server
-//   x11_pointer.cpp      cursors, pointer grabs, the pointer position
+//   x11_connection.cpp    opening the display, the visual, the screen
+//   x11_atoms.cpp         the atoms the host uses
+//   x11_resources.cpp     values of the X resource database (Xft.dpi)
+//   x11_font_settings.cpp the desktop's text rendering (Xft.*, XSETTINGS)
+//   x11_window_props.cpp  creating windows and what the window manager
+//                         reads from them (names, class, hints, placement)
+//   x11_wm_contract.cpp   roles, owners, modality, icons, the work area
+//   x11_window_ops.cpp    showing, moving, raising, focusing
+//   x11_events.cpp        reading X events and turning them into host events
+//   x11_wm_messages.cpp   the window manager's client messages (close,
+//                         take focus, ping)
+//   x11_focus.cpp         focus changes and the key state read back
+//   x11_structure.cpp     mapping, and where the window manager put a window
+//   x11_keyboard.cpp      key events
+//   x11_input_method.cpp  the X input method: text in UTF-8, dead keys
+//   x11_key_layout.cpp    virtual keys of the keyboard layout's keys
+//   x11_presentation.cpp  copying presented pixels to the X server
+//   x11_pointer.cpp       cursors, pointer grabs, the pointer position
+//   x11_coordinates.cpp   device positions and logical ones (the scale)
 #pragma once
 
 // host.h names event kinds and cursor shapes that Xlib defines as macros
@@ -59,7 +72,7 @@ class X11Host : public Host {
 
   const char* Name() const override { return "x11"; }
   SIZE ScreenSize() const override;
-  int Dpi() const override { return dpi_; }
+  system::PixelScale Scale() const override { return scale_; }
 
   uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) override;
   void DestroyHostWindow(uint64_t window) override;
@@ -73,6 +86,8 @@ class X11Host : public Host {
   void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
                const RECT& dirty) override;
 
+  RECT DeviceRectOnScreen(uint64_t window, const RECT& logical) const override;
+
   void SetCursorShape(Shape shape) override;
   void GrabPointer(uint64_t window) override;
   void UngrabPointer() override;
@@ -83,25 +98,63 @@ class X11Host : public Host {
   void InjectEvent(const HostEvent& event) override { injected_.push_back(event); }
   void Sync() override { XSync(display_, False); }
 
+  void SetHostWindowRole(uint64_t window, WindowRole role) override;
+  void SetHostWindowOwner(uint64_t window, uint64_t owner) override;
+  void SetHostWindowModal(uint64_t window, bool modal) override;
+  void SetHostWindowIcons(uint64_t window, const std::vector<IconImage>& icons) override;
+  system::FontRendering DesktopFontRendering() const override { return fontRendering_; }
+
  private:
   struct HostWindow {
     ::Window xid = 0;
     bool popup = false;
     bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
-    RECT rect{};             // screen rectangle as last set or reported
+    bool shownOnce = false;       // shown at least once: later moves are the program's own
+    bool movedByProgram = false;  // moved after it was shown (USPosition from then on)
+    bool modal = false;      // _NET_WM_STATE_MODAL asked for
+    RECT rect{};             // screen rectangle as last set or reported, logical
+    RECT shown{};            // the same in device pixels: where the X window is
+    ::Window frame = 0;      // the window manager's frame after a reparent (0 = none)
+    XIC inputContext = nullptr;
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // copy of what was presented, width x height
   };
 
   struct Atoms {
-    Atom wmProtocols, wmDeleteWindow, motifHints, netWmName, utf8String, netActiveWindow;
+    Atom wmProtocols, wmDeleteWindow, wmTakeFocus, netWmPing, motifHints, netWmName, utf8String,
+        netActiveWindow, netWmPid, netWmIcon, netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog,
+        netWmWindowTypePopupMenu, netWmState, netWmStateModal, netWorkarea, netCurrentDesktop, xsettingsSelection,
+        xsettingsSettings;
   };
 
   HostWindow* Find(uint64_t window);
+  // The host window `xid` is, or that `xid` is the frame of.
+  HostWindow* FindByFrame(::Window xid);
+  bool IsOurs(::Window xid);
+  // x11_atoms.cpp
+  void InternAtoms();
   // x11_window_props.cpp
   void SetTitle(::Window xid, const std::u16string& title);
-  void SetSizeHints(::Window xid, const RECT& screenRect);
+  void SetSizeHints(const HostWindow& w);
+  void SetDesktopProperties(::Window xid);
+  // x11_wm_contract.cpp
+  void ReadWorkArea();
+  void SendNetWmState(const HostWindow& w, bool add, Atom state);
+  // x11_font_settings.cpp
+  void ReadFontSettings();
+  // x11_focus.cpp
+  bool TranslateFocus(XEvent& xe, HostEvent* out);
+  HostEvent KeyStateNow();
+  // x11_wm_messages.cpp
+  bool TranslateClientMessage(XEvent& xe, HostEvent* out);
+  // x11_input_method.cpp
+  void OpenInputMethod();
+  void CreateInputContext(HostWindow& w);
+  void DestroyInputContext(HostWindow& w);
+  std::string LookupText(HostWindow* w, XKeyEvent& key, KeySym* sym);
+  // x11_key_layout.cpp
+  UINT VirtualKeyForKeycode(unsigned int keycode, unsigned int state);
   // x11_window_ops.cpp
   void RequestActivation(::Window xid);
   // x11_presentation.cpp
@@ -111,9 +164,15 @@ class X11Host : public Host {
   // x11_events.cpp: one X event into a host event; false when it makes none.
   bool Translate(XEvent& xe, HostEvent* out);
   bool TranslateStructure(XEvent& xe, HostEvent* out);
+  // Asks the server where `w` is; a Moved event when that differs.
+  bool QueryPosition(HostWindow& w, HostEvent* out);
   void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
   // x11_keyboard.cpp
-  bool TranslateKey(XEvent& xe, HostEvent* out);
+  bool TranslateKey(XEvent& xe, bool filtered, HostEvent* out);
+  // x11_coordinates.cpp: a device position of the screen as a logical
+  // one, through the window it lies in (the event's own first), else
+  // through the screen.
+  POINT ToLogical(POINT device, ::Window xid) const;
 
   Display* display_;
   int screen_;
@@ -122,10 +181,15 @@ class X11Host : public Host {
   int depth_;
   Colormap colormap_;
   GC gc_ = nullptr;
-  int dpi_;
+  system::PixelScale scale_;
   Atoms atoms_{};
   std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
   std::deque<HostEvent> injected_;
+  std::deque<HostEvent> translated_;  // further events made from the last X event
+  Time lastUserTime_ = CurrentTime;   // of the last key or button event
+  XIM inputMethod_ = nullptr;
+  std::map<unsigned long, UINT> keycodeVk_;  // (keycode, group) -> VK_*, cleared on a mapping change
+  system::FontRendering fontRendering_;
   std::map<Shape, Cursor> cursors_;
   Shape cursorShape_ = Shape::Arrow;
   ::Window grabbed_ = 0;
