@@ -151,11 +151,13 @@ class GroupFocus : public ListViewTest {
     Press(VK_UP);
     ASSERT_EQ(FocusedGroup(), 0);
   }
-  // The notifications, but for the texts a repaint asks for (the rows'
-  // sub-items were never set, so the parent is asked for them).
+  // The notifications, but for those the paints in between send: the
+  // custom-draw stages, and the texts asked for the rows' sub-items, which
+  // were never set.
   std::vector<Message> Notifications() const {
-    return parentWindow_.log.Where(
-        [](const Message& m) { return m.msg == WM_NOTIFY && m.code != LVN_GETDISPINFOW; });
+    return parentWindow_.log.Where([](const Message& m) {
+      return m.msg == WM_NOTIFY && m.code != NM_CUSTOMDRAW && m.code != LVN_GETDISPINFOW;
+    });
   }
 };
 

@@ -82,6 +82,10 @@ TEST_F(ListViewHeaderLink, WhatTheParentHearsOfEachHeaderNotification) {
 TEST_F(ListViewHeaderLink, DividerDoubleClickAutosizesAndTellsTheParent) {
   CreatePlacesList();
   AddRow(u"A rather long name of a city");
+  // Something left to paint: it is painted (the header inside the
+  // list-view's paint, then the list-view, each with its custom-draw stage)
+  // before the width changes.
+  InvalidateRect(list_, nullptr, TRUE);
   ClearRecords();
   NMHEADERW nm{};
   nm.hdr.hwndFrom = Header();
@@ -89,9 +93,11 @@ TEST_F(ListViewHeaderLink, DividerDoubleClickAutosizesAndTellsTheParent) {
   nm.iItem = 0;
   Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
   // The user's own change reaches the parent around the autosize.
+  HWND header = Header();
   EXPECT_TRUE(MatchesSequence(parentWindow_.log.Notifications(),
-                              {Notify(HDN_ITEMCHANGINGW), AnyNumber(Notify(NM_CUSTOMDRAW)), Notify(HDN_ITEMCHANGEDW),
-                               Notify(HDN_DIVIDERDBLCLICKW)}));
+                              {Notify(HDN_ITEMCHANGINGW), Notify(NM_CUSTOMDRAW).From(header),
+                               Notify(NM_CUSTOMDRAW).From(list_), AnyNumber(Notify(LVN_GETDISPINFOW)),
+                               Notify(HDN_ITEMCHANGEDW), Notify(HDN_DIVIDERDBLCLICKW)}));
   EXPECT_GT(Send(LVM_GETCOLUMNWIDTH, 0), 100);
 }
 

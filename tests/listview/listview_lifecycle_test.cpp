@@ -95,7 +95,7 @@ TEST_F(ListViewLifecycle, TheHeaderIsPaintedInsideTheListViewsPaint) {
   UpdateWindow(list_);
   EXPECT_TRUE(MatchesSequence(recorder.log.All(),
                               {Expected(list_, WM_PAINT), Expected(header, WM_PAINT), Expected(header, WM_NCPAINT),
-                               Optional(Expected(header, WM_ERASEBKGND)), AnyNumber(Notify(NM_CUSTOMDRAW, list_)),
+                               Optional(Expected(header, WM_ERASEBKGND)), Notify(NM_CUSTOMDRAW, list_).From(header),
                                Expected(list_, WM_NCPAINT), Optional(Expected(list_, WM_ERASEBKGND))}))
       << "and the list-view sends its header nothing else";
 }

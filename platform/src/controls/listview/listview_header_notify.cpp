@@ -16,11 +16,16 @@ LRESULT OnHeaderNotify(ListViewState& s, NMHDR* hdr) {
       NotifyListView(s, LVN_COLUMNCLICK, -1, nm->iItem);
       ForwardNotify(s, hdr);
       return 0;
-    case HDN_ITEMCHANGINGW:
+    case HDN_ITEMCHANGINGW: {
       // A change the program made through a column message is its own
       // doing: the parent is not told of it.
-      if (s.columnMessageDepth > 0) return FALSE;
-      return ForwardNotify(s, hdr);
+      const HWND hwnd = s.hwnd;
+      const LRESULT refused = s.columnMessageDepth > 0 ? FALSE : ForwardNotify(s, hdr);
+      // What is waiting to be painted is painted before a column's width
+      // changes under it.
+      if (!refused && nm->pitem && (nm->pitem->mask & HDI_WIDTH) && StateOf(hwnd) == &s) UpdateWindow(hwnd);
+      return refused;
+    }
     case HDN_ITEMCHANGEDW:
       if (nm->pitem) HeaderItemChanged(s, nm->iItem, *nm->pitem);
       if (s.columnMessageDepth > 0) return 0;
@@ -48,9 +53,18 @@ LRESULT OnHeaderNotify(ListViewState& s, NMHDR* hdr) {
       // The user's own action: the header's change notices reach the parent.
       if (IsColumn(s, nm->iItem)) AutoSizeColumnForUser(s, nm->iItem);
       return ForwardNotify(s, hdr);
+    case NM_CUSTOMDRAW:
+      return ForwardNotify(s, hdr);
     default:
       return 0;
   }
+}
+
+LRESULT OnHeaderDrawItem(ListViewState& s, WPARAM id, DRAWITEMSTRUCT* draw) {
+  if (!draw || !s.header || draw->CtlType != ODT_HEADER || draw->hwndItem != s.header) return FALSE;
+  HWND target = s.notifyWindow;
+  if (!target || !IsWindow(target)) return FALSE;
+  return SendMessageW(target, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(draw));
 }
 
 }  // namespace rt::listview

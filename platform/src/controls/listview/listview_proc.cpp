@@ -16,7 +16,9 @@
 #include <windowsx.h>
 
 #include "common/control_font.h"
+#include "listview_background.h"
 #include "listview_callbacks.h"
+#include "listview_colors.h"
 #include "listview_columns.h"
 #include "listview_find.h"
 #include "listview_group_focus.h"
@@ -223,6 +225,14 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
       return SetExtendedStyle(s, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
     case LVM_SETIMAGELIST: return 0;  // image lists are not drawn yet
+
+    // Colours.
+    case LVM_SETBKCOLOR: return SetListBkColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETBKCOLOR: return GetListBkColor(s);
+    case LVM_SETTEXTCOLOR: return SetListTextColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTCOLOR: return GetListTextColor(s);
+    case LVM_SETTEXTBKCOLOR: return SetListTextBkColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTBKCOLOR: return GetListTextBkColor(s);
     case WM_STYLECHANGED: return OnStyleChanged(s, wParam, Ptr<const STYLESTRUCT>(lParam));
     case LVM_GETVIEW: return GetView(s);
     case LVM_SETVIEW: return SetView(s, static_cast<DWORD>(wParam));
@@ -270,6 +280,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: return OnEraseBackground(s, reinterpret_cast<HDC>(wParam));
     case WM_THEMECHANGED: return OnThemeChanged(s);
     case WM_NOTIFY: return OnHeaderNotify(s, Ptr<NMHDR>(lParam));
+    case WM_DRAWITEM: return OnHeaderDrawItem(s, wParam, Ptr<DRAWITEMSTRUCT>(lParam));
     case WM_VSCROLL: return OnVScroll(s, LOWORD(wParam));
     case WM_HSCROLL: return OnHScroll(s, LOWORD(wParam));
     case WM_MOUSEWHEEL: return OnMouseWheel(s, GET_WHEEL_DELTA_WPARAM(wParam));

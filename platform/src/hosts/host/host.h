@@ -16,6 +16,7 @@
 #pragma once
 
 #include <windows.h>
+#include <poll.h>
 
 #include "system/font_rendering.h"
 
@@ -124,7 +125,14 @@ class Host {
   // Next pending event, without waiting. False when none is pending.
   virtual bool PollEvent(HostEvent* event) = 0;
   // Waits until an event may be pending (or a short while has passed).
-  virtual void WaitForEvent(int timeoutMs) = 0;
+  void WaitForEvent(int timeoutMs) {
+    std::vector<pollfd> none;
+    WaitForEvent(timeoutMs, none);
+  }
+  // The same wait, which also ends when one of `extra` is ready: the
+  // descriptors of other event sources the window manager watches along
+  // with the host's (window_hooks.h). Sets their revents.
+  virtual void WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) = 0;
 
   // Queues an event as if the host had produced it; PollEvent returns
   // queued events before new ones from the host. Synthetic input of tests
@@ -132,7 +140,20 @@ class Host {
   virtual void InjectEvent(const HostEvent& event) = 0;
   // Returns once everything presented so far has reached the screen.
   virtual void Sync() = 0;
+
+  // A text the desktop publishes for every program on the screen (on X11
+  // a string property of the root window, such as AT_SPI_BUS); empty when
+  // it has none. One round trip at most.
+  virtual std::string DesktopProperty(const char* name) {
+    (void)name;
+    return {};
+  }
 };
+
+// Waits until `hostFd` (-1 for none) or one of `extra` is readable, or
+// `timeoutMs` passed (negative: no limit); sets the revents of `extra`.
+// The hosts' WaitForEvent share it.
+void WaitForDescriptors(int hostFd, int timeoutMs, std::vector<pollfd>& extra);
 
 // The host of this process, made on first use: TOVRELL_HOST=headless or
 // x11 chooses; otherwise X11 when a display can be opened, else headless.

@@ -3,8 +3,6 @@
 // structure (their own files), and changes of the desktop's settings.
 #include "x11/x11_host.h"
 
-#include <sys/select.h>
-
 namespace rt::host::x11 {
 
 void X11Host::FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time) {
@@ -124,18 +122,15 @@ bool X11Host::PollEvent(HostEvent* event) {
   }
 }
 
-void X11Host::WaitForEvent(int timeoutMs) {
-  if (!injected_.empty() || !translated_.empty()) return;
-  XFlush(display_);
-  if (XPending(display_)) return;
-  int fd = ConnectionNumber(display_);
-  fd_set readable;
-  FD_ZERO(&readable);
-  FD_SET(fd, &readable);
-  timeval timeout{};
-  timeout.tv_sec = timeoutMs / 1000;
-  timeout.tv_usec = (timeoutMs % 1000) * 1000;
-  select(fd + 1, &readable, nullptr, nullptr, timeoutMs < 0 ? nullptr : &timeout);
+void X11Host::WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) {
+  bool ready = !injected_.empty() || !translated_.empty();
+  if (!ready) {
+    XFlush(display_);
+    ready = XPending(display_) != 0;
+  }
+  // With events already here, the other sources are only looked at.
+  if (ready && extra.empty()) return;
+  WaitForDescriptors(ConnectionNumber(display_), ready ? 0 : timeoutMs, extra);
 }
 
 }  // namespace rt::host::x11

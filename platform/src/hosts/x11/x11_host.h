@@ -30,6 +30,7 @@
 //   x11_presentation.cpp  copying presented pixels to the X server
 //   x11_pointer.cpp       cursors, pointer grabs, the pointer position
 //   x11_coordinates.cpp   device positions and logical ones (the scale)
+//   x11_desktop_property.cpp string properties of the root window
 #pragma once
 
 // host.h names event kinds and cursor shapes that Xlib defines as macros
@@ -94,9 +95,11 @@ class X11Host : public Host {
   POINT PointerPosition() const override;
 
   bool PollEvent(HostEvent* event) override;
-  void WaitForEvent(int timeoutMs) override;
+  void WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) override;
   void InjectEvent(const HostEvent& event) override { injected_.push_back(event); }
   void Sync() override { XSync(display_, False); }
+  // x11_desktop_property.cpp
+  std::string DesktopProperty(const char* name) override;
 
   void SetHostWindowRole(uint64_t window, WindowRole role) override;
   void SetHostWindowOwner(uint64_t window, uint64_t owner) override;

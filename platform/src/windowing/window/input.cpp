@@ -2,6 +2,7 @@
 // belongs to (capture, hit testing, disabled windows), double clicks,
 // keyboard messages for the focus window, and the key state.
 #include "window/window_manager.h"
+#include "window/hook_registry.h"
 
 #include "host/host.h"
 
@@ -396,6 +397,6 @@ extern "C" BOOL WINAPI DragDetect(HWND hwnd, POINT pt) {
       m.input.pop_front();
     }
     if (!FindWindowRecord(hwnd)) return FALSE;
-    if (!RunIdleWork()) host::CurrentHost().WaitForEvent(50);
+    if (!RunIdleWork()) WaitForEvents(50);
   }
 }
