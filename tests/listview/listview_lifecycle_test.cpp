@@ -8,8 +8,6 @@
 namespace listview_test {
 namespace {
 
-using test_support::AnyMessages;
-using test_support::AnyNumber;
 using test_support::Expected;
 using test_support::MatchesSequence;
 using test_support::Notify;

@@ -8,7 +8,6 @@
 namespace listview_test {
 namespace {
 
-using test_support::Expected;
 using test_support::MatchesSequence;
 using test_support::Notify;
 
