@@ -288,6 +288,24 @@ void ListViewRegressionSeeds() {
   script.ForceBytes(FromHex("00000080000000800000008000000080"));
   AddMessage(script, lv, WM_NCCALCSIZE);
   Write("listview_messages", "regression-overflows", script.out);
+
+  // The list-view made its own notify window, then a notice from its
+  // header: it was passed round until the stack ran out.
+  ScriptChoices own(2);
+  own.ForcePick(0);
+  own.Pick(6);
+  own.ForcePick(0);
+  own.ForcePick(IndexOf(known, CCM_SETNOTIFYWINDOW));
+  own.ForcePick(1);  // wParam: the list-view itself
+  own.ForcePick(ValueChoice(0));
+  AddMessage(own, lv, CCM_SETNOTIFYWINDOW);
+  own.ForcePick(0);
+  own.ForcePick(IndexOf(known, WM_NOTIFY));
+  for (uint32_t pick : {ValueChoice(0), 1u /* the structure */, 0u /* HDN_ITEMCHANGINGW */, 0u /* zeros */,
+                        3u /* from the header */, 0u /* item 0 */, 0u /* no pitem */})
+    own.ForcePick(pick);
+  AddMessage(own, lv, WM_NOTIFY);
+  Write("listview_messages", "regression-own-notify-window", own.out);
 }
 
 }  // namespace

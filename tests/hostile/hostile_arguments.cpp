@@ -317,7 +317,7 @@ NMHDR* Notification(Arena& arena, Choices& c, const Handles& h) {
       HDN_BEGINTRACKW, HDN_ENDTRACKW, HDN_TRACKW, HDN_BEGINDRAG, HDN_ENDDRAG,
       NM_CLICK, NM_DBLCLK, NM_RCLICK, NM_RDBLCLK, NM_RELEASEDCAPTURE, NM_CUSTOMDRAW,
       LVN_ITEMCHANGING, LVN_ITEMCHANGED, LVN_COLUMNCLICK, LVN_LINKCLICK, LVN_KEYDOWN, LVN_ITEMACTIVATE,
-      LVN_GETDISPINFOW, 0, 0x12345678u,
+      LVN_GETDISPINFOW, LVN_BEGINSCROLL, LVN_ENDSCROLL, 0, 0x12345678u,
   };
   UINT code = codes[c.Pick(sizeof codes / sizeof codes[0])];
   size_t size = sizeof(NMLVLINK);  // the largest: what an unknown code gets
@@ -328,6 +328,8 @@ NMHDR* Notification(Arena& arena, Choices& c, const Handles& h) {
   else if (code == LVN_KEYDOWN) size = sizeof(NMLVKEYDOWN);
   else if (code == NM_CLICK || code == NM_DBLCLK || code == NM_RCLICK || code == NM_RDBLCLK) size = sizeof(NMITEMACTIVATE);
   else if (code == NM_CUSTOMDRAW) size = sizeof(NMLVCUSTOMDRAW);
+  else if (code == LVN_GETDISPINFOW) size = sizeof(NMLVDISPINFOW);
+  else if (code == LVN_BEGINSCROLL || code == LVN_ENDSCROLL) size = sizeof(NMLVSCROLL);
   uint8_t* block = arena.Alloc(size);
   Fill(block, size, c);
   auto* hdr = reinterpret_cast<NMHDR*>(block);
@@ -453,16 +455,17 @@ uintptr_t Build(Kind kind, uint32_t top, const Contract& contract, bool isWParam
       return as(Struct<LVHITTESTINFO>(arena, c, whole ? sizeof(LVHITTESTINFO) : shortSize));
     }
     case Kind::LvFindInfo: {
-      // {UINT flags; LPCWSTR psz; LPARAM lParam; POINT pt; UINT vkDirection}
-      constexpr size_t kTextAt = sizeof(void*);
-      constexpr size_t kSize = kTextAt + sizeof(void*) + sizeof(LPARAM) + sizeof(POINT) + sizeof(void*);
-      uint8_t* block = arena.Alloc(kSize);
-      Fill(block, kSize, c);
-      LPWSTR text = InTextPointer(arena, c, false);
-      std::memcpy(block + kTextAt, &text, sizeof text);
-      return as(block);
+      auto* find = Struct<LVFINDINFOW>(arena, c);
+      find->flags = PickMask(c, LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP);
+      find->psz = InTextPointer(arena, c, false);
+      return as(find);
     }
-    case Kind::LvItemIndex: return as(arena.Alloc(2 * sizeof(int)));
+    case Kind::LvItemIndex: {
+      auto* index = Struct<LVITEMINDEX>(arena, c);
+      index->iItem = PickIndex(c);
+      index->iGroup = PickIndex(c);
+      return as(index);
+    }
     case Kind::LvGroupSorted: {
       // {PFNLVGROUPCOMPARE; void*; LVGROUP}
       constexpr size_t kGroupAt = 2 * sizeof(void*);

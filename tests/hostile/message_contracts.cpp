@@ -13,10 +13,8 @@ Contract Block(Kind w, size_t size) { return Contract{w, Kind::Block, size, fals
 // Sizes of structures the public headers do not declare (the runtime
 // reads none of them), as the platform lays them out for this build.
 constexpr size_t kPointerSize = sizeof(void*);
-constexpr size_t kMeasureItemSize = kPointerSize == 8 ? 32 : 24;
 constexpr size_t kCompareItemSize = kPointerSize == 8 ? 56 : 32;
 constexpr size_t kDeleteItemSize = kPointerSize == 8 ? 32 : 20;
-constexpr size_t kHelpInfoSize = kPointerSize == 8 ? 40 : 28;
 constexpr size_t kCopyDataSize = kPointerSize == 8 ? 24 : 12;
 
 bool IsDialog(const char16_t* className) {
@@ -43,7 +41,7 @@ Contract WindowMessage(UINT msg) {
     case WM_GETMINMAXINFO: return C(Kind::Value, Kind::MinMaxInfo);
     case WM_NEXTDLGCTL: return C(Kind::Window, Kind::Value);  // a handle or a direction flag: both are plain bits
     case WM_DRAWITEM: return C(Kind::Value, Kind::DrawItem);
-    case WM_MEASUREITEM: return Block(Kind::Value, kMeasureItemSize);
+    case WM_MEASUREITEM: return Block(Kind::Value, sizeof(MEASUREITEMSTRUCT));
     case 0x002D /* WM_DELETEITEM */: return Block(Kind::Value, kDeleteItemSize);
     case WM_COMPAREITEM: return Block(Kind::Value, kCompareItemSize);
     case WM_VKEYTOITEM:
@@ -53,7 +51,7 @@ Contract WindowMessage(UINT msg) {
     case WM_WINDOWPOSCHANGED: return C(Kind::Value, Kind::WindowPos);
     case 0x004A /* WM_COPYDATA */: return Block(Kind::Window, kCopyDataSize);
     case WM_NOTIFY: return C(Kind::Value, Kind::Notify);
-    case WM_HELP: return Block(Kind::Value, kHelpInfoSize);
+    case WM_HELP: return Block(Kind::Value, sizeof(HELPINFO));
     case WM_NOTIFYFORMAT: return C(Kind::Window, Kind::Value);
     case WM_CONTEXTMENU: return C(Kind::Window, Kind::Value);
     case WM_STYLECHANGING:
@@ -93,7 +91,9 @@ Contract ListViewMessage(UINT msg) {
     case LVM_GETITEMRECT:
     case LVM_GETSUBITEMRECT:
     case LVM_GETGROUPRECT: return C(Kind::Value, Kind::Rect);
-    case LVM_GETITEMPOSITION: return C(Kind::Value, Kind::Point);
+    case LVM_GETITEMPOSITION:
+    case LVM_GETORIGIN: return C(Kind::Value, Kind::Point);
+    case LVM_GETVIEWRECT: return C(Kind::Value, Kind::Rect);
     case LVM_HITTEST: return C(Kind::Value, Kind::LvHitTest);
     case LVM_SUBITEMHITTEST: return C(Kind::Value, Kind::LvSubItemHitTest);
     case LVM_SETITEMSTATE:
