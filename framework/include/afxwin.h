@@ -162,6 +162,9 @@ class CWnd : public CCmdTarget {
   virtual void PostNcDestroy() {}
 
   // Map lookup with the framework's routing of commands and notifications.
+  // WindowProc asks it about WM_COMMAND, WM_NOTIFY and the messages that
+  // the class's message map has an entry for; every other message goes to
+  // DefWindowProc straight away.
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -181,6 +184,16 @@ class CWnd : public CCmdTarget {
   afx_msg void OnDestroy();
 
   WNDPROC m_pfnSuper = nullptr;  // procedure replaced by SubclassWindow
+
+ private:
+  // WindowProc's way for messages the map may have an entry for.
+  LRESULT RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam);
+  // AfxWndProc's way when no object is bound, and for WM_NCDESTROY.
+  static LRESULT HandleRareMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // GetMessageMap() of the complete object, taken when it is attached to
+  // its window: what WindowProc looks each message up in.
+  const AFX_MSGMAP* m_pMessageMap = nullptr;
 
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 };

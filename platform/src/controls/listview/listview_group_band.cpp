@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "listview_groups.h"
 #include "listview_layout.h"
 
 namespace rt::listview {
@@ -60,15 +61,13 @@ bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && 
 }  // namespace
 
 const Group* FindGroup(const ListViewState& s, int id) {
-  for (const Group& g : s.groups)
-    if (g.id == id) return &g;
-  return nullptr;
+  const int position = GroupPosition(s, id);
+  return position < 0 ? nullptr : &s.groups[static_cast<size_t>(position)];
 }
 
 Group* FindGroup(ListViewState& s, int id) {
-  for (Group& g : s.groups)
-    if (g.id == id) return &g;
-  return nullptr;
+  const int position = GroupPosition(s, id);
+  return position < 0 ? nullptr : &s.groups[static_cast<size_t>(position)];
 }
 
 int GroupHeaderHeight(int fontHeight, const Group& g) {

@@ -41,10 +41,41 @@ void ReportMembers(Group& source, LVGROUP* g) {
 
 }  // namespace
 
-int GroupPosition(const ListViewState& s, int id) {
+// The index from group ids to positions is updated where groups are added
+// at the end or removed all at once, and made again on the next look-up
+// after anything else that moves them. A look-up that finds it out of step
+// with the groups (another count, or a position that holds another id)
+// makes it again as well, so it never answers differently from a scan.
+namespace {
+
+void MarkGroupIndexStale(const ListViewState& s) { s.groupIndex.indexed = SIZE_MAX; }
+
+void RebuildGroupIndex(const ListViewState& s) {
+  auto& index = s.groupIndex;
+  index.positionOf.clear();
   for (size_t i = 0; i < s.groups.size(); ++i)
-    if (s.groups[i].id == id) return static_cast<int>(i);
-  return -1;
+    index.positionOf.emplace(s.groups[i].id, static_cast<int>(i));  // the first of equal ids stays
+  index.indexed = s.groups.size();
+}
+
+int IndexedPosition(const ListViewState& s, int id) {
+  auto found = s.groupIndex.positionOf.find(id);
+  if (found == s.groupIndex.positionOf.end()) return -1;
+  const int position = found->second;
+  const bool current = position < static_cast<int>(s.groups.size()) && s.groups[position].id == id;
+  return current ? position : -2;
+}
+
+}  // namespace
+
+int GroupPosition(const ListViewState& s, int id) {
+  if (s.groupIndex.indexed != s.groups.size()) RebuildGroupIndex(s);
+  int position = IndexedPosition(s, id);
+  if (position == -2) {
+    RebuildGroupIndex(s);
+    position = IndexedPosition(s, id);
+  }
+  return position < 0 ? -1 : position;
 }
 
 LRESULT EnableGroupView(ListViewState& s, bool enable) {
@@ -67,7 +98,14 @@ LRESULT InsertGroup(ListViewState& s, int index, const LVGROUP* group) {
   if (group->mask & LVGF_STATE) g.state = group->state;
   int count = static_cast<int>(s.groups.size());
   if (index < 0 || index > count) index = count;
+  const int id = g.id;
   s.groups.insert(s.groups.begin() + index, std::move(g));
+  if (index == count && s.groupIndex.indexed == static_cast<size_t>(count)) {
+    s.groupIndex.positionOf.emplace(id, index);  // appended: nothing else moved
+    s.groupIndex.indexed = s.groups.size();
+  } else {
+    MarkGroupIndexStale(s);
+  }
   if (s.groupView) InvalidateLayout(s);
   return index;
 }
@@ -77,12 +115,15 @@ LRESULT RemoveGroup(ListViewState& s, int id) {
   if (position < 0) return -1;
   // Rows keep the id of the removed group and stay hidden until reassigned.
   s.groups.erase(s.groups.begin() + position);
+  MarkGroupIndexStale(s);
   if (s.groupView) InvalidateLayout(s);
   return position;
 }
 
 LRESULT RemoveAllGroups(ListViewState& s) {
   s.groups.clear();
+  s.groupIndex.positionOf.clear();
+  s.groupIndex.indexed = 0;
   if (s.groupView) InvalidateLayout(s);
   return 0;
 }
@@ -110,7 +151,10 @@ LRESULT SetGroupInfo(ListViewState& s, int id, const LVGROUP* group) {
   if (newId && GroupPosition(s, group->iGroupId) >= 0) return -1;
   Group& g = s.groups[position];
   ApplyMembers(g, group);
-  if (newId) g.id = group->iGroupId;
+  if (newId) {
+    g.id = group->iGroupId;
+    MarkGroupIndexStale(s);
+  }
   if (s.groupView) InvalidateLayout(s);
   return g.id;
 }
@@ -171,6 +215,7 @@ LRESULT SortGroups(ListViewState& s, PFNLVGROUPCOMPARE compare, void* context) {
   sorted.reserve(count);
   for (int position : order) sorted.push_back(std::move(s.groups[position]));
   s.groups = std::move(sorted);
+  MarkGroupIndexStale(s);
   if (s.groupView) InvalidateLayout(s);
   return 1;
 }

@@ -20,7 +20,9 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "listview_cells.h"
@@ -144,6 +146,12 @@ struct ListViewState {
   std::vector<Column> columns;
   std::vector<Row> rows;
   std::vector<Group> groups;
+  // group id -> group position, kept by listview_groups.cpp (GroupPosition).
+  struct GroupIndex {
+    std::unordered_map<int, int> positionOf;
+    size_t indexed = 0;  // groups.size() it was made for; SIZE_MAX: stale
+  };
+  mutable GroupIndex groupIndex;
 
   int focusedItem = -1;     // row with LVIS_FOCUSED, -1 none
   int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
