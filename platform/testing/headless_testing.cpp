@@ -94,10 +94,17 @@ void KeyPress(UINT vk, const std::u16string& text) {
   KeyUp(vk);
 }
 
+bool UseDisplayDpi(int dpi) {
+  rt::host::HeadlessHost* host = rt::host::HeadlessHostOrNull();
+  if (!host || !host->SetDpi(dpi)) return false;
+  rt::host::DisplayChanged();
+  return true;
+}
+
 COLORREF ScreenPixel(int x, int y) {
   rt::host::HeadlessHost* host = rt::host::HeadlessHostOrNull();
   if (!host) return CLR_INVALID;
-  SIZE screen = host->ScreenSize();
+  SIZE screen = host->DeviceScreenSize();
   if (x < 0 || y < 0 || x >= screen.cx || y >= screen.cy) return CLR_INVALID;
   rt::host::ScreenImage image = host->ComposeArea(RECT{x, y, x + 1, y + 1});
   uint32_t argb = image.At(x, y);

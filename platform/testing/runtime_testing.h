@@ -14,6 +14,12 @@ namespace rt::testing {
 
 // Chooses the headless host; call before the first window is created.
 void UseHeadlessHost();
+// The headless screen's dots per inch (96 unless TOVRELL_DPI says
+// otherwise). The program is still told 96 DPI; the host draws every
+// logical pixel at dpi / 96 device pixels, and the screen positions of
+// synthetic input, ScreenPixel and the state dump are device pixels.
+// Only while no top-level window exists; false otherwise.
+bool UseDisplayDpi(int dpi);
 
 // Runs `fn` each time the queue goes idle, inside whichever message loop
 // is running (a modal dialog, a popup menu). Null clears it.
@@ -22,8 +28,9 @@ void SetIdleHandler(std::function<void()> fn);
 // Processes pending posted messages, input and painting until idle.
 void PumpUntilIdle();
 
-// Synthetic input on the headless host, screen coordinates. Each call
-// queues host events; they are handled by the next message loop turn.
+// Synthetic input on the headless host, screen coordinates (device pixels,
+// the same as logical ones at 96 DPI). Each call queues host events; they
+// are handled by the next message loop turn.
 void MouseMove(POINT screen);
 void MouseDown(POINT screen, int button = 1);
 void MouseUp(POINT screen, int button = 1);
@@ -34,7 +41,7 @@ void KeyDown(UINT vk, const std::u16string& text = u"");
 void KeyUp(UINT vk);
 void KeyPress(UINT vk, const std::u16string& text = u"");  // down + up
 
-// The headless screen.
+// The headless screen, in device pixels.
 COLORREF ScreenPixel(int x, int y);
 bool SaveScreenPng(const char* path);
 

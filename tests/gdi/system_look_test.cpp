@@ -60,21 +60,29 @@ TEST(SystemLookTest, MetricsOfThePlatform) {
   EXPECT_EQ(GetSystemMetrics(-5), 0);
 }
 
-// The screen's size and resolution are answered from the display the host
-// set, by the metrics and by every device context alike.
-TEST(SystemLookTest, ScreenAnswersComeFromTheDisplayTheHostSet) {
+// The screen's size is answered from the display the host set, in logical
+// pixels, by the metrics and by every device context alike. The program is
+// not DPI aware: whatever the display's resolution, it is told 96 DPI (the
+// host scales what it draws).
+TEST(SystemLookTest, ScreenAnswersComeFromTheDisplayTheHostSetAtNinetySixDpi) {
   HDC screen = GetDC(nullptr);  // makes the host, which sets its display
   const rt::system::Display saved = rt::system::CurrentDisplay();
-  rt::system::SetDisplay(rt::system::Display{SIZE{1600, 900}, 120});
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
-  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 900);
-  RECT work{};
-  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
-  EXPECT_EQ(work.right, 1600);
-  EXPECT_EQ(work.bottom, 900);
-  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 120);
-  EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1600);
-  EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 900);
+  for (int dpi : {96, 120, 144, 192}) {
+    rt::system::SetDisplay(rt::system::Display{SIZE{1600, 900}, rt::system::PixelScale::ForDpi(dpi)});
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600) << dpi;
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 900) << dpi;
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(work.right, 1600) << dpi;
+    EXPECT_EQ(work.bottom, 900) << dpi;
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), 96) << dpi;
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96) << dpi;
+    EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1600) << dpi;
+    EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 900) << dpi;
+    // The metrics stay those of 96 DPI.
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 22) << dpi;
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17) << dpi;
+  }
   ReleaseDC(nullptr, screen);
   rt::system::SetDisplay(saved);
 }

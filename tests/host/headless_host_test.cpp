@@ -103,6 +103,69 @@ TEST(HeadlessCompose, CursorGrabAndFocusAreRecorded) {
   EXPECT_EQ(host.FocusedWindow(), 0u);
 }
 
+// At 192 dpi the screen has twice the device pixels of its logical size;
+// each window is composed at its device rectangle, and injected positions
+// (device pixels) come back as logical ones through the window under them.
+TEST(HeadlessCompose, AtAHigherDpiWindowsAreShownAtTheirDeviceRectangles) {
+  HeadlessHost host(192);
+  EXPECT_EQ(host.ScreenSize().cx, 1280);  // logical
+  EXPECT_DOUBLE_EQ(host.Scale().factor, 2.0);
+  uint64_t id = host.CreateHostWindow(RECT{10, 10, 60, 60}, false, u"w");
+  Buffer red(100, 100, kRed);  // the window's device pixels
+  host.Present(id, red.pixels.data(), 100, 100, red.Stride(), RECT{0, 0, 100, 100});
+  host.ShowHostWindow(id, true);
+  rt::host::ScreenImage screen = host.ComposeScreen();
+  EXPECT_EQ(screen.Width(), 2560);
+  EXPECT_EQ(screen.Height(), 2048);
+  EXPECT_EQ(screen.At(19, 20), rt::host::kDesktopColor);
+  EXPECT_EQ(screen.At(20, 20), kRed);
+  EXPECT_EQ(screen.At(119, 119), kRed);
+  EXPECT_EQ(screen.At(120, 119), rt::host::kDesktopColor);
+  RECT part = host.DeviceRectOnScreen(id, RECT{20, 20, 30, 31});
+  EXPECT_EQ(part.left, 40);
+  EXPECT_EQ(part.bottom, 62);
+
+  struct Case {
+    POINT device, logical;
+  } cases[] = {{{41, 41}, {20, 20}}, {{119, 20}, {59, 10}}, {{2001, 3}, {1000, 1}}};
+  for (const Case& c : cases) {
+    rt::host::HostEvent e;
+    e.kind = rt::host::HostEvent::Kind::ButtonDown;
+    e.screenPoint = c.device;
+    host.InjectEvent(e);
+    ASSERT_TRUE(host.PollEvent(&e));
+    EXPECT_EQ(e.screenPoint.x, c.logical.x) << c.device.x;
+    EXPECT_EQ(e.screenPoint.y, c.logical.y) << c.device.y;
+  }
+  EXPECT_FALSE(host.SetDpi(96));  // windows exist: their pixels are made at 192
+  host.DestroyHostWindow(id);
+  EXPECT_TRUE(host.SetDpi(96));
+  EXPECT_EQ(host.ComposeScreen().Width(), 1280);
+}
+
+// At 120 dpi (1.25) a window starts at the device edge of its logical
+// top-left, and positions inside it map back through its own pixels.
+TEST(HeadlessCompose, AtAFractionalScaleWindowsStartOnTheirNearestDeviceEdge) {
+  HeadlessHost host(120);
+  uint64_t id = host.CreateHostWindow(RECT{10, 10, 14, 14}, false, u"w");
+  Buffer green(5, 5, kGreen);
+  host.Present(id, green.pixels.data(), 5, 5, green.Stride(), RECT{0, 0, 5, 5});
+  host.ShowHostWindow(id, true);
+  rt::host::ScreenImage screen = host.ComposeScreen();
+  EXPECT_EQ(screen.Width(), 1600);
+  EXPECT_EQ(screen.At(12, 13), rt::host::kDesktopColor);
+  EXPECT_EQ(screen.At(13, 13), kGreen);  // 10 * 1.25 = 12.5, rounded up
+  EXPECT_EQ(screen.At(17, 17), kGreen);
+  EXPECT_EQ(screen.At(18, 17), rt::host::kDesktopColor);
+  rt::host::HostEvent e;
+  e.kind = rt::host::HostEvent::Kind::MouseMove;
+  e.screenPoint = POINT{17, 13};
+  host.InjectEvent(e);
+  ASSERT_TRUE(host.PollEvent(&e));
+  EXPECT_EQ(e.screenPoint.x, 13);  // the window's last logical column
+  EXPECT_EQ(e.screenPoint.y, 10);
+}
+
 // The process-wide host, as the runtime's testing calls see it.
 TEST(HeadlessScreen, ScreenPixelAndPngShowTheSameWindow) {
   HeadlessHost* host = rt::host::HeadlessHostOrNull();

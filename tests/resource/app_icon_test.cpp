@@ -7,6 +7,7 @@
 
 #include "resource.h"
 #include "resource_reading.h"
+#include "scaled_canvas.h"
 
 namespace {
 
@@ -126,6 +127,32 @@ TEST(AppIcon, LoadImageMakesUnsharedIconsAtRequestedSize) {
   EXPECT_EQ(bm.bmWidth, 16);
   DeleteObject(info.hbmColor);
   DeleteObject(info.hbmMask);
+  EXPECT_TRUE(DestroyIcon(small));
+}
+
+// Drawn at a display's resolution an icon takes the image of its group
+// that fits the device pixels: the 16-pixel caption icon at scale 2 is the
+// group's 32x32 image, pixel for pixel, whichever size the icon was loaded
+// at; at scale 1 it is still its own image made small.
+TEST(AppIcon, AtScaleTwoASixteenPixelIconShowsTheGroups32PixelImage) {
+  HMODULE module = GetModuleHandleW(nullptr);
+  HICON big = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, 32, 32, 0));
+  HICON small = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, 16, 16, 0));
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(small, nullptr);
+  test_support::ScaledCanvas image(32, 32, 1.0);
+  ASSERT_TRUE(DrawIconEx(image.dc(), 0, 0, big, 32, 32, 0, nullptr, DI_NORMAL));
+  for (HICON icon : {big, small, LoadIconW(module, MAKEINTRESOURCEW(IDI_APP_ICON))}) {
+    test_support::ScaledCanvas caption(16, 16, 2.0);
+    ASSERT_TRUE(DrawIconEx(caption.dc(), 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL));
+    EXPECT_EQ(caption.All(), image.All());
+  }
+  // At scale 1 the 32-pixel icon drawn at 16 is not the 16-pixel image.
+  test_support::ScaledCanvas shrunk(16, 16, 1.0), own(16, 16, 1.0);
+  DrawIconEx(shrunk.dc(), 0, 0, big, 16, 16, 0, nullptr, DI_NORMAL);
+  DrawIconEx(own.dc(), 0, 0, small, 16, 16, 0, nullptr, DI_NORMAL);
+  EXPECT_NE(shrunk.All(), own.All());
+  EXPECT_TRUE(DestroyIcon(big));
   EXPECT_TRUE(DestroyIcon(small));
 }
 

@@ -26,10 +26,20 @@ const JsonValue* ListViewOf(const JsonValue& dump) {
 }  // namespace
 
 RECT Stage::DialogRect() const {
-  RECT r{};
-  GetWindowRect(dialog_, &r);
-  return r;
+  char handle[32];
+  std::snprintf(handle, sizeof handle, "0x%08llX", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(dialog_)));
+  JsonValue dump = Dump();
+  for (const JsonValue& w : dump["windows"].items)
+    if (w["hwnd"].text == handle) return w["rect"].AsRect();
+  return RECT{};
 }
+
+double Stage::Scale() const {
+  double scale = Dump()["display"]["scale"].number;
+  return scale > 0 ? scale : 1.0;
+}
+
+int Stage::Scaled(int logical) const { return static_cast<int>(logical * Scale() + 0.5); }
 
 JsonValue Stage::Dump() const { return rt::testing::ParseJson(rt::inspect::DumpJson()); }
 
@@ -46,6 +56,14 @@ RECT Stage::GroupHeaderRect(const char* header) const {
   if (const JsonValue* list = ListViewOf(dump))
     for (const JsonValue& g : (*list)["groups"].items)
       if (g["header"].text == header) return g["headerRect"].AsRect();
+  return RECT{};
+}
+
+RECT Stage::CollapseButtonRect(const char* header) const {
+  JsonValue dump = Dump();
+  if (const JsonValue* list = ListViewOf(dump))
+    for (const JsonValue& g : (*list)["groups"].items)
+      if (g["header"].text == header) return g["collapseRect"].AsRect();
   return RECT{};
 }
 
@@ -74,10 +92,14 @@ bool Stage::MenuOpen() const { return !Dump()["menu"].IsNull(); }
 POINT Stage::RestingPoint() const {
   // Below the Cancel button: dialog face, no control.
   RECT r = DialogRect();
-  return POINT{r.right - 40, r.bottom - 20};
+  return POINT{r.right - Scaled(40), r.bottom - Scaled(20)};
 }
 
 bool RunScenario(const Scenario& scenario) {
+  if (!rt::testing::UseDisplayDpi(scenario.dpi)) {
+    std::fprintf(stderr, "screenshots: %s: cannot set %d dpi\n", scenario.file.c_str(), scenario.dpi);
+    return false;
+  }
   if (!rt::ApplyProfileSwitches(scenario.profile)) {
     std::fprintf(stderr, "screenshots: %s: profile \"%s\" not understood\n", scenario.file.c_str(),
                  scenario.profile.c_str());
@@ -130,6 +152,7 @@ bool RunScenario(const Scenario& scenario) {
   dialog.DoModal();
   rt::testing::SetIdleHandler(nullptr);
   rt::ApplyProfileSwitches("");
+  rt::testing::UseDisplayDpi(96);
   return !failed;
 }
 

@@ -21,12 +21,19 @@ class Stage {
   explicit Stage(HWND dialog) : dialog_(dialog) {}
 
   HWND Dialog() const { return dialog_; }
+  // The dialog's screen rectangle, in device pixels like every rectangle
+  // a stage hands out (what clicks and the screen picture take).
   RECT DialogRect() const;
+  // Device pixels per logical pixel of the screen (2 at 192 dpi).
+  double Scale() const;
+  // A length of logical pixels on the screen.
+  int Scaled(int logical) const;
   // The state dump, read afresh.
   JsonValue Dump() const;
   // Screen rectangles found in the dump; empty when not there.
   RECT HeaderItemRect(const char* title) const;
   RECT GroupHeaderRect(const char* header) const;
+  RECT CollapseButtonRect(const char* header) const;
   RECT MenuItemRect(const char* text) const;
   RECT MenuWindowRect() const;
   bool MenuOpen() const;
@@ -47,6 +54,7 @@ struct Scenario {
   std::string file;     // PNG name in the output folder
   std::string profile;  // system profile switches ("" = defaults)
   std::vector<Step> steps;
+  int dpi = 96;         // the headless screen's dots per inch
 };
 
 // Runs the scenario to its end; the dialog is closed by its last step (or

@@ -1,9 +1,11 @@
 // screenshots: the pictures of the main dialog in docs/.
 //
-//   screenshots [--dumps] OUT_DIR
+//   screenshots [--dumps] [--dpi N] OUT_DIR
 //
 // --dumps also writes the runtime's state dump of each picture's moment
-// beside it (NAME.png.json), for checking positions and states.
+// beside it (NAME.png.json), for checking positions and states. --dpi N
+// makes every picture on a screen of N dots per inch (each has its own
+// otherwise: 96, and 192 for the HiDPI one).
 //
 // Each picture comes from its own run of the real main dialog on the
 // headless host, started with a fresh system profile. Synthetic mouse and
@@ -12,6 +14,7 @@
 // rectangle, or to the dialog and the open menu, plus a small margin.
 // Positions come from the runtime's state dump, not from fixed numbers.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,10 +60,10 @@ bool SaveArea(const std::string& file, RECT area) {
 Step Shoot(const std::string& file) {
   return Step{"shoot " + file, nullptr, [file](Stage& s) {
                 RECT area = s.DialogRect();
-                InflateRect(&area, kMargin, kMargin);
+                InflateRect(&area, s.Scaled(kMargin), s.Scaled(kMargin));
                 if (s.MenuOpen()) {
                   RECT menu = s.MenuWindowRect();
-                  InflateRect(&menu, kMenuMargin, kMenuMargin);
+                  InflateRect(&menu, s.Scaled(kMenuMargin), s.Scaled(kMenuMargin));
                   UnionRect(&area, &area, &menu);
                 }
                 return SaveArea(file, area);
@@ -97,9 +100,9 @@ Step ClickHeader(const char* title, int button = 1) {
 // The collapse button stands at the right end of the group's header line.
 Step ClickCollapseButton(const char* group) {
   return Step{std::string("click the collapse button of ") + group, nullptr, [group](Stage& s) {
-                RECT r = s.GroupHeaderRect(group);
+                RECT r = s.CollapseButtonRect(group);
                 if (IsEmpty(r)) return false;
-                rt::testing::Click(POINT{r.right - 18, r.top + 11});
+                rt::testing::Click(Centre(r));
                 return true;
               }};
 }
@@ -109,7 +112,15 @@ Step RightClickGroupHeader(const char* group) {
   return Step{std::string("right click the header of ") + group, nullptr, [group](Stage& s) {
                 RECT r = s.GroupHeaderRect(group);
                 if (IsEmpty(r)) return false;
-                rt::testing::Click(POINT{r.left + 20, r.top + 11}, 3);
+                rt::testing::Click(POINT{r.left + s.Scaled(20), r.top + s.Scaled(11)}, 3);
+                return true;
+              }};
+}
+
+// Key presses, in order (each down and up).
+Step PressKeys(const std::string& what, std::vector<UINT> keys) {
+  return Step{"press " + what, nullptr, [keys](Stage&) {
+                for (UINT key : keys) rt::testing::KeyPress(key);
                 return true;
               }};
 }
@@ -162,6 +173,18 @@ std::vector<Scenario> Scenarios() {
        "",
        {RightClickGroupHeader("Denmark"), WaitForMenu(), Shoot("group-menu.png"), CloseMenu(),
         EndDialogWithEscape()}},
+      {"tovrell-dialog-192dpi.png",
+       "",
+       {RestMouse(), RepaintDialog(), Shoot("tovrell-dialog-192dpi.png"), EndDialogWithEscape()},
+       192},
+      {"group-header-focused.png",
+       "",
+       {RestMouse(), PressKeys("Tab, Tab, Down, Up", {VK_TAB, VK_TAB, VK_DOWN, VK_UP}),
+        Shoot("group-header-focused.png"), EndDialogWithEscape()}},
+      {"task-link-focused.png",
+       "",
+       {RestMouse(), PressKeys("Tab, Tab, Down, Up, Tab", {VK_TAB, VK_TAB, VK_DOWN, VK_UP, VK_TAB}),
+        Shoot("task-link-focused.png"), EndDialogWithEscape()}},
       {"ungrouped.png",
        "",
        {ClickHeader("Country", 3), ChooseMenuItem("Disable grouping"), ClickHeader("City"), RestMouse(),
@@ -173,19 +196,28 @@ std::vector<Scenario> Scenarios() {
 
 int main(int argc, char** argv) {
   int arg = 1;
-  if (arg < argc && std::string(argv[arg]) == "--dumps") {
-    g_writeDumps = true;
-    ++arg;
+  int dpi = 0;
+  for (; arg < argc; ++arg) {
+    std::string option = argv[arg];
+    if (option == "--dumps") {
+      g_writeDumps = true;
+    } else if (option == "--dpi" && arg + 1 < argc) {
+      dpi = std::atoi(argv[++arg]);
+    } else {
+      break;
+    }
   }
-  if (arg + 1 != argc) {
-    std::fprintf(stderr, "usage: screenshots [--dumps] OUT_DIR\n");
+  if (arg + 1 != argc || dpi < 0) {
+    std::fprintf(stderr, "usage: screenshots [--dumps] [--dpi N] OUT_DIR\n");
     return 2;
   }
   g_outDir = argv[arg];
   rt::testing::UseHeadlessHost();
   int failures = 0;
-  for (const Scenario& scenario : Scenarios())
+  for (Scenario scenario : Scenarios()) {
+    if (dpi) scenario.dpi = dpi;
     if (!shots::RunScenario(scenario)) ++failures;
+  }
   if (failures) std::fprintf(stderr, "screenshots: %d of the pictures failed\n", failures);
   return failures ? 1 : 0;
 }

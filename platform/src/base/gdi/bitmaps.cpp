@@ -53,15 +53,32 @@ void ThresholdToMono(cairo_surface_t* s) {
 
 }  // namespace
 
-std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPixel) {
+std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPixel, system::PixelScale scale) {
   auto b = std::make_unique<BitmapObject>();
   b->width = width;
   b->height = height;
   b->bitsPixel = bitsPixel;
+  b->scale = scale;
   // Device bitmaps start black, as the platform's do.
-  b->surface = NewOpaqueSurface(width, height, 0xFF000000u);
+  b->surface = NewOpaqueSurface(DeviceLength(width, scale), DeviceLength(height, scale), 0xFF000000u);
   if (bitsPixel == 1) b->colorTable = MonoTable();
   return b;
+}
+
+uint32_t BitmapPixel(const BitmapObject* b, int x, int y) {
+  if (b->scale.IsOne()) return PixelRow(b->surface, y)[x];
+  int w = cairo_image_surface_get_width(b->surface), h = cairo_image_surface_get_height(b->surface);
+  return PixelRow(b->surface, std::min(b->scale.CentreOf(y), h - 1))[std::min(b->scale.CentreOf(x), w - 1)];
+}
+
+void SetBitmapPixel(BitmapObject* b, int x, int y, uint32_t pixel) {
+  if (b->scale.IsOne()) {
+    PixelRow(b->surface, y)[x] = pixel;
+    return;
+  }
+  int w = cairo_image_surface_get_width(b->surface), h = cairo_image_surface_get_height(b->surface);
+  int right = std::min(b->scale.Edge(x + 1), w), bottom = std::min(b->scale.Edge(y + 1), h);
+  for (int yy = b->scale.Edge(y); yy < bottom; ++yy) std::fill(PixelRow(b->surface, yy) + b->scale.Edge(x), PixelRow(b->surface, yy) + right, pixel);
 }
 
 void PullDibBits(BitmapObject* b) {
@@ -114,8 +131,7 @@ int DecodeInto(BitmapObject* b, UINT start, UINT lines, const void* bits, const 
     int y = layout.topDown ? memoryRow : layout.height - 1 - memoryRow;
     if (y < 0 || y >= b->height) continue;
     const uint8_t* raw = src + size_t(i) * layout.stride;
-    uint32_t* row = PixelRow(b->surface, y);
-    for (int x = 0; x < b->width; ++x) row[x] = DecodePixel(raw, x, layout);
+    for (int x = 0; x < b->width; ++x) SetBitmapPixel(b, x, y, DecodePixel(raw, x, layout));
     ++done;
   }
   cairo_surface_mark_dirty(b->surface);
@@ -161,11 +177,15 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height) {
   if (width == 0 || height == 0) return CreateBitmap(1, 1, 1, 1, nullptr);
   int bpp = 32;
   // Compatible with a memory DC means: the format of its current bitmap
-  // (a fresh memory DC holds a 1x1 monochrome one).
+  // (a fresh memory DC holds a 1x1 monochrome one). A colour bitmap takes
+  // the resolution of what the DC draws on, so that a buffer painted off
+  // screen and copied to a window is as sharp as painting on the window.
+  rt::system::PixelScale scale = TargetScale(dc);
   if (dc->isMemory) {
     if (BitmapObject* current = FindBitmap(dc->state.bitmap)) bpp = current->bitsPixel == 1 ? 1 : 32;
   }
-  return AddBitmap(MakeBitmap(width, height, bpp));
+  if (bpp == 1) scale = rt::system::PixelScale{};
+  return AddBitmap(MakeBitmap(width, height, bpp, scale));
 }
 
 HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
@@ -253,8 +273,7 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bit
       std::memcpy(raw, b->rawBits.data() + size_t(srcRow) * b->rawStride, out.stride);
     } else {
       std::memset(raw, 0, out.stride);
-      const uint32_t* row = PixelRow(b->surface, y);
-      for (int x = 0; x < out.width; ++x) EncodePixel(raw, x, row[x], out, false);
+      for (int x = 0; x < out.width; ++x) EncodePixel(raw, x, BitmapPixel(b, x, y), out, false);
       if (out.bitsPixel == 32 && b->isDib && b->bitsPixel == 32) {
         // Keep the alpha channel the caller stored.
         int srcRow = b->topDown ? y : b->height - 1 - y;

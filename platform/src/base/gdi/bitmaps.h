@@ -11,6 +11,13 @@ void PullDibBits(BitmapObject* bitmap);
 void PushDibBits(BitmapObject* bitmap);
 
 // A new bitmap object of the given size; `bitsPixel` is what it reports.
-std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPixel);
+std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPixel, system::PixelScale scale = {});
+
+// Logical pixel (x, y) of a bitmap of any scale: the device pixel at its
+// centre. The surface must be flushed.
+uint32_t BitmapPixel(const BitmapObject* bitmap, int x, int y);
+// Sets every device pixel of logical pixel (x, y)'s cell; the caller marks
+// the surface dirty.
+void SetBitmapPixel(BitmapObject* bitmap, int x, int y, uint32_t pixel);
 
 }  // namespace rt::gdi

@@ -7,9 +7,16 @@
 // text colour and white to its background colour; colour -> mono makes
 // pixels of the source's background colour white and all others black.
 //
+// Targets held at a display's resolution (dc.h) are blitted in device
+// pixels: between two of the same scale the pixels are copied as they
+// are; a source of logical pixels (a bitmap) covers the same device cells
+// a fill would; anything else goes through logical coordinates.
+//
 // Not handled: stretch modes (StretchBlt samples the nearest pixel),
 // brush origins and pattern brushes (patterns are solid colours).
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "gdi/clip_rects.h"
@@ -57,9 +64,11 @@ bool RopUsesSource(DWORD rop) {
 }
 
 struct SourceImage {
-  std::vector<uint32_t> pixels;  // RGB, already converted for the destination
-  int width = 0;
+  std::vector<uint32_t> pixels;  // RGB of the source's device pixels, already converted for the destination
+  int width = 0;                 // device pixels
   int height = 0;
+  RECT logical{};  // the source rectangle, in the source's target pixels
+  rt::system::PixelScale scale;
 };
 
 // Copies the source rectangle (target pixels of `src`) so that blits
@@ -69,8 +78,11 @@ bool ReadSource(DeviceContext* src, DeviceContext* dst, const RECT& r, SourceIma
   if (!s) return false;
   cairo_surface_flush(s);
   int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
-  out->width = r.right - r.left;
-  out->height = r.bottom - r.top;
+  out->logical = r;
+  out->scale = TargetScale(src);
+  RECT d = out->scale.Rect(r);
+  out->width = d.right - d.left;
+  out->height = d.bottom - d.top;
   out->pixels.assign(size_t(out->width) * out->height, 0xFFFFFF);
   bool fromMono = IsMono(src) && !IsMono(dst);
   bool toMono = !IsMono(src) && IsMono(dst);
@@ -78,11 +90,11 @@ bool ReadSource(DeviceContext* src, DeviceContext* dst, const RECT& r, SourceIma
   uint32_t bk = PixelFromColor(dst->state.bkColor) & 0xFFFFFF;
   uint32_t srcBk = PixelFromColor(src->state.bkColor) & 0xFFFFFF;
   for (int y = 0; y < out->height; ++y) {
-    int yy = r.top + y;
+    int yy = d.top + y;
     if (yy < 0 || yy >= sh) continue;
     const uint32_t* row = PixelRow(s, yy);
     for (int x = 0; x < out->width; ++x) {
-      int xx = r.left + x;
+      int xx = d.left + x;
       if (xx < 0 || xx >= sw) continue;
       uint32_t p = row[xx] & 0xFFFFFF;
       if (fromMono) p = p ? bk : text;
@@ -99,6 +111,48 @@ uint32_t PatternColor(DeviceContext* dc) {
   return PixelFromColor(BrushColor(dc, b)) & 0xFFFFFF;
 }
 
+// One axis of a blit: for each device pixel of the destination rectangle,
+// the index of the source device pixel it takes.
+struct AxisMap {
+  int dstLeft;       // destination rectangle, target pixels
+  int dstDevice;     // its first device pixel
+  int dstExtent;     // signed logical extents
+  int srcExtent;
+  int srcLeft;       // source rectangle, target pixels
+  int srcDevice;     // its first device pixel
+  int srcCount;      // device pixels of the source image on this axis
+};
+
+std::vector<int> SourceIndices(const AxisMap& a, int deviceCount, rt::system::PixelScale dstScale,
+                               rt::system::PixelScale srcScale) {
+  int absDst = std::abs(a.dstExtent), absSrc = std::abs(a.srcExtent);
+  bool mirror = (a.dstExtent < 0) != (a.srcExtent < 0);
+  std::vector<int> index(size_t(std::max(0, deviceCount)));
+  for (int i = 0; i < deviceCount; ++i) {
+    int device = a.dstDevice + i;
+    int s;
+    if (absSrc == absDst && srcScale.factor == dstScale.factor) {
+      // The same resolution on both sides: device pixels move as they are.
+      s = mirror ? a.srcCount - 1 - i : i;
+    } else if (srcScale.IsOne()) {
+      // A source of logical pixels: each destination device pixel takes
+      // the source pixel of the logical pixel it belongs to, so a source
+      // pixel covers exactly the cell a fill of it would.
+      int offset = dstScale.PixelOf(device) - a.dstLeft;
+      s = int((long long)offset * absSrc / absDst);
+      if (mirror) s = absSrc - 1 - s;
+    } else {
+      // Otherwise through logical coordinates: the destination pixel's
+      // centre, its place in the source, the source device pixel there.
+      double offset = ((device + 0.5) / dstScale.factor - a.dstLeft) * absSrc / absDst;
+      if (mirror) offset = absSrc - offset;
+      s = int(std::floor((a.srcLeft + offset) * srcScale.factor)) - a.srcDevice;
+    }
+    index[size_t(i)] = std::clamp(s, 0, std::max(0, a.srcCount - 1));
+  }
+  return index;
+}
+
 // Runs `rop` over the destination rectangle (target pixels). `source`
 // covers `sourceRect` of the source DC and is sampled nearest-neighbour
 // when the sizes differ; negative extents mirror.
@@ -109,26 +163,30 @@ BOOL Blit(DeviceContext* dst, RECT dstRect, int dstW, int dstH, const SourceImag
   std::vector<RECT> clip = IntersectAll(EffectiveClip(dst), dstRect);
   if (clip.empty()) return TRUE;
   cairo_surface_flush(t);
+  rt::system::PixelScale scale = TargetScale(dst);
+  RECT device = scale.Rect(dstRect);
+  std::vector<int> columns, rows;
+  if (source) {
+    rt::system::PixelScale srcScale = source->scale;
+    RECT srcDevice = srcScale.Rect(source->logical);
+    columns = SourceIndices(AxisMap{int(dstRect.left), int(device.left), dstW, srcW, int(source->logical.left),
+                                    int(srcDevice.left), source->width},
+                            device.right - device.left, scale, srcScale);
+    rows = SourceIndices(AxisMap{int(dstRect.top), int(device.top), dstH, srcH, int(source->logical.top),
+                                 int(srcDevice.top), source->height},
+                         device.bottom - device.top, scale, srcScale);
+  }
   uint32_t pattern = PatternColor(dst);
-  int absDstW = std::abs(dstW), absDstH = std::abs(dstH);
-  int absSrcW = std::abs(srcW), absSrcH = std::abs(srcH);
-  bool mirrorX = (dstW < 0) != (srcW < 0), mirrorY = (dstH < 0) != (srcH < 0);
-  for (const RECT& c : clip) {
+  for (const RECT& logical : clip) {
+    RECT c = scale.Rect(logical);
     for (int y = c.top; y < c.bottom; ++y) {
       uint32_t* row = PixelRow(t, y);
-      int oy = y - dstRect.top;
-      int sy = 0;
-      if (source) {
-        sy = int((long long)oy * absSrcH / absDstH);
-        if (mirrorY) sy = absSrcH - 1 - sy;
-      }
+      const uint32_t* sourceRow =
+          source && source->width > 0 && source->height > 0
+              ? &source->pixels[size_t(rows[size_t(y - device.top)]) * source->width]
+              : nullptr;
       for (int x = c.left; x < c.right; ++x) {
-        uint32_t s = 0;
-        if (source) {
-          int sx = int((long long)(x - dstRect.left) * absSrcW / absDstW);
-          if (mirrorX) sx = absSrcW - 1 - sx;
-          s = source->pixels[size_t(sy) * source->width + sx];
-        }
+        uint32_t s = sourceRow ? sourceRow[columns[size_t(x - device.left)]] : 0;
         uint32_t d = row[x] & 0xFFFFFF;
         row[x] = 0xFF000000u | (ApplyRop(rop, pattern, s, d) & 0xFFFFFF);
       }

@@ -11,11 +11,16 @@ Canvas::Canvas(DeviceContext* dc) : dc_(dc) {
   if (!target) return;
   std::vector<RECT> clip = EffectiveClip(dc);
   if (clip.empty()) return;  // nothing visible: drawing calls do nothing
+  scale_ = TargetScale(dc);
+  offset_ = TargetOffset(dc);
   cr_ = cairo_create(target);
-  for (const RECT& r : clip) cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  for (const RECT& logical : clip) {
+    RECT r = scale_.Rect(logical);
+    cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
   cairo_clip(cr_);
-  POINT o = TargetOffset(dc);
-  cairo_translate(cr_, o.x, o.y);
+  if (!scale_.IsOne()) cairo_scale(cr_, scale_.factor, scale_.factor);
+  cairo_translate(cr_, offset_.x, offset_.y);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
 }
 
@@ -30,8 +35,18 @@ Canvas::~Canvas() {
 void Canvas::FillRect(const RECT& r, COLORREF color) {
   if (!cr_ || r.right <= r.left || r.bottom <= r.top) return;
   SetSourceColor(cr_, color);
-  cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (scale_.IsOne()) {
+    cairo_rectangle(cr_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr_);
+    return;
+  }
+  // In device pixels, on the device edges of the rectangle's own edges.
+  RECT d = scale_.Rect(RECT{r.left + offset_.x, r.top + offset_.y, r.right + offset_.x, r.bottom + offset_.y});
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, d.left, d.top, d.right - d.left, d.bottom - d.top);
   cairo_fill(cr_);
+  cairo_restore(cr_);
 }
 
 }  // namespace rt::gdi

@@ -27,12 +27,6 @@ DcState DefaultState() {
 
 HDC AddDC(std::unique_ptr<DeviceContext> dc) { return reinterpret_cast<HDC>(AddObject(std::move(dc))); }
 
-RECT TargetBounds(DeviceContext* dc) {
-  cairo_surface_t* s = TargetSurface(dc);
-  if (!s) return RECT{0, 0, 0, 0};
-  return RECT{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
-}
-
 // The clip before any IntersectClipRect/ExcludeClipRect: the whole target,
 // limited by a window DC's painting rectangles.
 std::vector<RECT> BaseClip(DeviceContext* dc) {
@@ -53,6 +47,20 @@ cairo_surface_t* TargetSurface(DeviceContext* dc) {
   if (!b) return nullptr;
   PullDibBits(b);
   return b->surface;
+}
+
+RECT TargetBounds(DeviceContext* dc) {
+  if (!dc) return RECT{0, 0, 0, 0};
+  if (!dc->isMemory) return dc->surface ? RECT{0, 0, dc->surface->Width(), dc->surface->Height()} : RECT{0, 0, 0, 0};
+  BitmapObject* b = FindBitmap(dc->state.bitmap);
+  return b && b->surface ? RECT{0, 0, b->width, b->height} : RECT{0, 0, 0, 0};
+}
+
+system::PixelScale TargetScale(DeviceContext* dc) {
+  if (!dc) return {};
+  if (!dc->isMemory) return dc->surface ? dc->surface->Scale() : system::PixelScale{};
+  BitmapObject* b = FindBitmap(dc->state.bitmap);
+  return b ? b->scale : system::PixelScale{};
 }
 
 void TargetChanged(DeviceContext* dc) {
@@ -188,8 +196,10 @@ BOOL WINAPI RestoreDC(HDC hdc, int saved) {
 int WINAPI GetDeviceCaps(HDC hdc, int index) {
   if (!FindDC(hdc)) return 0;
   switch (index) {
+    // The program is not DPI aware: it is told 96 whatever the display,
+    // and the host scales what it draws (system/display.h).
     case LOGPIXELSX:
-    case LOGPIXELSY: return rt::system::CurrentDisplay().dpi;
+    case LOGPIXELSY: return 96;
     case HORZRES: return rt::system::CurrentDisplay().screen.cx;
     case VERTRES: return rt::system::CurrentDisplay().screen.cy;
     case BITSPIXEL: return 32;

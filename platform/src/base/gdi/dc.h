@@ -5,6 +5,11 @@
 // subtracting the window origin and adding the viewport origin; device ->
 // target pixels by adding `surfaceOrigin` (non-zero only for window DCs).
 // The clip is a list of rectangles in target pixels.
+//
+// Target pixels are the target's logical pixels. A target held at a
+// display's resolution (TargetScale not 1) covers each of them with the
+// device pixels its scale gives; only the code that touches pixels (the
+// canvas, blits, single pixels, the focus frame) works in those.
 #pragma once
 
 #include <windows.h>
@@ -52,6 +57,10 @@ DeviceContext* FindDC(const void* hdc);
 cairo_surface_t* TargetSurface(DeviceContext* dc);
 // Called after pixels of the target changed (writes DIB bits back).
 void TargetChanged(DeviceContext* dc);
+// Device pixels per target pixel (1 for all but display-resolution targets).
+system::PixelScale TargetScale(DeviceContext* dc);
+// The target's size in target pixels; empty when it has none.
+RECT TargetBounds(DeviceContext* dc);
 
 // Logical point -> target pixel.
 POINT ToTarget(const DeviceContext* dc, int x, int y);

@@ -85,11 +85,18 @@ BOOL WINAPI DrawFocusRect(HDC hdc, const RECT* rect) {
   RECT r = ToTarget(dc, *rect);
   if (RectEmpty(r)) return TRUE;
   // Every other pixel of the 1-px frame is inverted, so drawing the same
-  // rectangle again takes it away.
-  std::vector<RECT> clip = EffectiveClip(dc);
+  // rectangle again takes it away. On a target at a display's resolution
+  // the frame is the device cells of that 1-px ring, and the dots are
+  // squares of DotSize device pixels, so they stay even at any scale.
+  rt::system::PixelScale scale = TargetScale(dc);
+  const int dot = scale.DotSize();
+  RECT outer = scale.Rect(r);
+  RECT inner = scale.Rect(RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+  std::vector<RECT> clip;
+  for (const RECT& c : EffectiveClip(dc)) clip.push_back(scale.Rect(c));
   cairo_surface_flush(s);
   auto invert = [&](int x, int y) {
-    if ((x + y) & 1) return;
+    if (((x / dot) + (y / dot)) & 1) return;
     for (const RECT& c : clip) {
       if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) {
         PixelRow(s, y)[x] ^= 0x00FFFFFF;
@@ -97,13 +104,14 @@ BOOL WINAPI DrawFocusRect(HDC hdc, const RECT* rect) {
       }
     }
   };
-  for (int x = r.left; x < r.right; ++x) {
-    invert(x, r.top);
-    if (r.bottom - 1 > r.top) invert(x, r.bottom - 1);
-  }
-  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-    invert(r.left, y);
-    if (r.right - 1 > r.left) invert(r.right - 1, y);
+  for (int y = outer.top; y < outer.bottom; ++y) {
+    bool side = y >= inner.top && y < inner.bottom && inner.right > inner.left;
+    if (!side) {
+      for (int x = outer.left; x < outer.right; ++x) invert(x, y);
+      continue;
+    }
+    for (int x = outer.left; x < inner.left; ++x) invert(x, y);
+    for (int x = inner.right; x < outer.right; ++x) invert(x, y);
   }
   cairo_surface_mark_dirty(s);
   TargetChanged(dc);

@@ -1,4 +1,10 @@
 // Icons: made from a colour bitmap and an AND mask, drawn with alpha.
+//
+// On a target at a display's resolution (scale above 1) an icon that
+// carries other images of its group (icons loaded from resources do) is
+// drawn with the one that best fits the device pixels it covers: a 16-pixel
+// icon at scale 2 shows the group's 32x32 image. At scale 1 it is drawn
+// with its own image, as the program chose it.
 #include <algorithm>
 #include <cstring>
 
@@ -42,6 +48,34 @@ HBITMAP BitmapFromSurface(cairo_surface_t* s, int width, int height, int rowOffs
   return reinterpret_cast<HBITMAP>(AddObject(std::move(b)));
 }
 
+// The image of the icon's group to draw `deviceWidth` x `deviceHeight`
+// device pixels with, when the icon has a sharper one than its own: the
+// one of exactly that size, else the smallest larger one (shrinking loses
+// less than enlarging), else the largest. Null: the icon's own image.
+const IconObject::SharperImage* SharperImageFor(const IconObject* icon, int deviceWidth, int deviceHeight) {
+  auto fits = [&](int w, int h) { return w >= deviceWidth && h >= deviceHeight; };
+  const IconObject::SharperImage* best = nullptr;
+  int bestWidth = icon->width, bestHeight = icon->height;  // the icon's own image to beat
+  for (const IconObject::SharperImage& s : icon->sharper) {
+    bool better;
+    if (bestWidth == deviceWidth && bestHeight == deviceHeight) {
+      better = false;
+    } else if (s.width == deviceWidth && s.height == deviceHeight) {
+      better = true;
+    } else if (fits(s.width, s.height) != fits(bestWidth, bestHeight)) {
+      better = fits(s.width, s.height);
+    } else {
+      better = fits(s.width, s.height) ? s.width < bestWidth : s.width > bestWidth;
+    }
+    if (better) {
+      best = &s;
+      bestWidth = s.width;
+      bestHeight = s.height;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 extern "C" {
@@ -71,19 +105,19 @@ HICON WINAPI CreateIconIndirect(PICONINFO info) {
   cairo_surface_flush(mask->surface);
   cairo_surface_flush(icon->image);
   cairo_surface_flush(icon->colorCopy);
+  if (color) cairo_surface_flush(color->surface);
   for (int y = 0; y < icon->height; ++y) {
     uint32_t* out = PixelRow(icon->image, y);
     uint32_t* copy = PixelRow(icon->colorCopy, y);
-    const uint32_t* maskRow = y < mask->height ? PixelRow(mask->surface, y) : nullptr;
     for (int x = 0; x < icon->width; ++x) {
-      bool transparent = maskRow && x < mask->width && IsWhite(maskRow[x]);
+      bool transparent = y < mask->height && x < mask->width && IsWhite(BitmapPixel(mask, x, y));
       icon->mask[size_t(y) * icon->width + x] = transparent ? 1 : 0;
       uint32_t rgb;
       if (color) {
-        rgb = (y < color->height && x < color->width) ? PixelRow(color->surface, y)[x] & 0xFFFFFF : 0;
+        rgb = (y < color->height && x < color->width) ? BitmapPixel(color, x, y) & 0xFFFFFF : 0;
       } else {
         int xorRow = y + icon->height;
-        rgb = (xorRow < mask->height && IsWhite(PixelRow(mask->surface, xorRow)[x])) ? 0xFFFFFF : 0;
+        rgb = (xorRow < mask->height && x < mask->width && IsWhite(BitmapPixel(mask, x, xorRow))) ? 0xFFFFFF : 0;
       }
       copy[x] = 0xFF000000u | rgb;
       uint32_t a = alpha.empty() ? (transparent ? 0 : 255) : alpha[size_t(y) * icon->width + x];
@@ -159,14 +193,31 @@ BOOL WINAPI DrawIconEx(HDC hdc, int x, int y, HICON handle, int cx, int cy, UINT
     cairo_surface_mark_dirty(maskImage);
     source = maskImage;
   }
+  int imageWidth = icon->width, imageHeight = icon->height;
+  // The device pixels the icon covers; at scale 1 the logical size.
+  int deviceWidth = canvas.Scale().Edge(cx), deviceHeight = canvas.Scale().Edge(cy);
+  if (source == icon->image && !canvas.Scale().IsOne()) {
+    const IconObject::SharperImage* best = SharperImageFor(icon, deviceWidth, deviceHeight);
+    if (best) {
+      source = best->image;
+      imageWidth = best->width;
+      imageHeight = best->height;
+    }
+  }
   cairo_save(cr);
   cairo_rectangle(cr, x, y, cx, cy);
   cairo_clip(cr);
   cairo_translate(cr, x, y);
-  cairo_scale(cr, double(cx) / icon->width, double(cy) / icon->height);
+  cairo_scale(cr, double(cx) / imageWidth, double(cy) / imageHeight);
   cairo_set_source_surface(cr, source, 0, 0);
-  bool scaled = cx != icon->width || cy != icon->height;
-  cairo_pattern_set_filter(cairo_get_source(cr), scaled ? CAIRO_FILTER_BEST : CAIRO_FILTER_NEAREST);
+  // An image drawn at its own size is copied as it is; at a display's
+  // resolution one enlarged by a whole factor too (pixel art stays crisp).
+  // Anything else is resampled smoothly.
+  bool crisp = deviceWidth == imageWidth && deviceHeight == imageHeight;
+  if (!canvas.Scale().IsOne())
+    crisp = deviceWidth % imageWidth == 0 && deviceHeight % imageHeight == 0 && deviceWidth >= imageWidth &&
+            deviceHeight >= imageHeight;
+  cairo_pattern_set_filter(cairo_get_source(cr), crisp ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BEST);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_paint(cr);
   cairo_restore(cr);

@@ -61,6 +61,7 @@ BitmapObject::~BitmapObject() {
 IconObject::~IconObject() {
   if (image) cairo_surface_destroy(image);
   if (colorCopy) cairo_surface_destroy(colorCopy);
+  for (SharperImage& s : sharper) cairo_surface_destroy(s.image);
 }
 
 uintptr_t AddObject(std::unique_ptr<GdiObject> object) {
@@ -100,6 +101,15 @@ bool MarkIconShared(HICON icon) {
   IconObject* object = FindIcon(icon);
   if (object) object->shared = true;
   return object != nullptr;
+}
+
+bool AddSharperIconImage(HICON icon, HICON other) {
+  IconObject* target = FindIcon(icon);
+  IconObject* source = FindIcon(other);
+  if (!target || !source || target == source || !source->image) return false;
+  target->sharper.push_back(IconObject::SharperImage{source->width, source->height, source->image});
+  source->image = nullptr;
+  return true;
 }
 
 DWORD LiveObjectCount() {

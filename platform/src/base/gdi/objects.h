@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "system/pixel_scale.h"
+
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoFontDescription PangoFontDescription;
 
@@ -62,12 +64,19 @@ struct FontObject : GdiObject {
 // original layout: `rawBits` is what the application reads and writes
 // through the pointer CreateDIBSection returned. The surface is refreshed
 // from the bits before each use and written back after drawing on it.
+//
+// A colour bitmap made compatible with a window's DC (an off-screen buffer
+// for painting) holds its pixels at the window's device resolution, so that
+// what is drawn on it stays as sharp as on the window: `scale` is then the
+// window's, and `surface` is the device-sized picture of its `width` x
+// `height` logical pixels. All other bitmaps are at scale 1.
 struct BitmapObject : GdiObject {
   BitmapObject() : GdiObject(ObjectKind::Bitmap) {}
   ~BitmapObject() override;
-  int width = 0;
+  int width = 0;   // logical pixels, as GetObjectW reports
   int height = 0;
   int bitsPixel = 32;  // as reported by GetObjectW (bmBitsPixel)
+  system::PixelScale scale;
   cairo_surface_t* surface = nullptr;
   bool isDib = false;         // pixels live in rawBits (DIB sections, 32-bit bitmaps from bits)
   bool isSection = false;     // made by CreateDIBSection: GetObjectW reports bmBits
@@ -96,6 +105,14 @@ struct IconObject : GdiObject {
   // Handed out shared (LoadIconW, LR_SHARED): it belongs to the system for
   // the whole run, and DestroyIcon refuses it.
   bool shared = false;
+  // The other images of the icon's group, each at its own size, for
+  // drawing on targets at a display's resolution (composited ARGB, owned).
+  struct SharperImage {
+    int width = 0;
+    int height = 0;
+    cairo_surface_t* image = nullptr;
+  };
+  std::vector<SharperImage> sharper;
 };
 
 // Adds an object to the table and returns its new handle value.
@@ -120,6 +137,10 @@ HBRUSH CreateStockSolidBrush(COLORREF color);
 
 // Marks an icon (or cursor) as shared; false when the handle is no icon.
 bool MarkIconShared(HICON icon);
+// Gives `icon` the picture of `other` (another image of its group) to draw
+// with at a display's resolution; `other` keeps nothing to draw and is
+// destroyed by the caller. False when either handle is no icon.
+bool AddSharperIconImage(HICON icon, HICON other);
 
 // The brush a FillRect-style call means: a real brush handle, or a
 // system-colour index + 1 passed in its place (as window classes do).

@@ -73,18 +73,16 @@ void RoundedPath(cairo_t* cr, double l, double t, double r, double b, double rx,
 }
 
 // The target pixel of a logical point when it is inside the clip.
-uint32_t* VisiblePixel(DeviceContext* dc, int x, int y, cairo_surface_t** surface) {
-  cairo_surface_t* s = TargetSurface(dc);
-  if (!s) return nullptr;
+bool VisibleTargetPixel(DeviceContext* dc, int x, int y, POINT* target) {
+  if (!TargetSurface(dc)) return false;
   POINT p = ToTarget(dc, x, y);
   for (const RECT& r : EffectiveClip(dc)) {
     if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
-      cairo_surface_flush(s);
-      *surface = s;
-      return PixelRow(s, p.y) + p.x;
+      *target = p;
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
 COLORREF Color16(const TRIVERTEX& v) { return RGB(v.Red >> 8, v.Green >> 8, v.Blue >> 8); }
@@ -216,13 +214,19 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   return TRUE;
 }
 
+// On a target held at a display's resolution a pixel is its whole device
+// cell: SetPixel fills it, GetPixel reads the device pixel at its centre.
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return CLR_INVALID;
-  cairo_surface_t* s = nullptr;
-  uint32_t* p = VisiblePixel(dc, x, y, &s);
-  if (!p) return CLR_INVALID;
-  *p = PixelFromColor(color);
+  POINT p{};
+  if (!VisibleTargetPixel(dc, x, y, &p)) return CLR_INVALID;
+  cairo_surface_t* s = TargetSurface(dc);
+  rt::system::PixelScale scale = TargetScale(dc);
+  RECT cell = scale.Rect(RECT{p.x, p.y, p.x + 1, p.y + 1});
+  cairo_surface_flush(s);
+  for (int yy = cell.top; yy < cell.bottom; ++yy)
+    for (int xx = cell.left; xx < cell.right; ++xx) PixelRow(s, yy)[xx] = PixelFromColor(color);
   cairo_surface_mark_dirty(s);
   TargetChanged(dc);
   return color & 0x00FFFFFF;
@@ -231,9 +235,12 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return CLR_INVALID;
-  cairo_surface_t* s = nullptr;
-  uint32_t* p = VisiblePixel(dc, x, y, &s);
-  return p ? ColorFromPixel(*p) : CLR_INVALID;
+  POINT p{};
+  if (!VisibleTargetPixel(dc, x, y, &p)) return CLR_INVALID;
+  cairo_surface_t* s = TargetSurface(dc);
+  rt::system::PixelScale scale = TargetScale(dc);
+  cairo_surface_flush(s);
+  return ColorFromPixel(PixelRow(s, scale.CentreOf(p.y))[scale.CentreOf(p.x)]);
 }
 
 BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertexCount, PVOID mesh, ULONG meshCount, ULONG mode) {

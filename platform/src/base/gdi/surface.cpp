@@ -16,8 +16,16 @@ cairo_surface_t* NewOpaqueSurface(int width, int height, uint32_t fill) {
   return s;
 }
 
-CairoSurface::CairoSurface(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), surface_(NewOpaqueSurface(width, height)) {}
+int DeviceLength(int logical, system::PixelScale scale) { return std::max(1, scale.Edge(std::max(logical, 1))); }
+
+CairoSurface::CairoSurface(int width, int height, system::PixelScale scale)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      scale_(scale),
+      surface_(NewOpaqueSurface(DeviceLength(width, scale), DeviceLength(height, scale))) {}
+
+int CairoSurface::DeviceWidth() const { return cairo_image_surface_get_width(surface_); }
+int CairoSurface::DeviceHeight() const { return cairo_image_surface_get_height(surface_); }
 
 CairoSurface::~CairoSurface() { cairo_surface_destroy(surface_); }
 
@@ -31,9 +39,10 @@ void CairoSurface::Resize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width == width_ && height == height_) return;
-  cairo_surface_t* next = NewOpaqueSurface(width, height);
+  cairo_surface_t* next = NewOpaqueSurface(DeviceLength(width, scale_), DeviceLength(height, scale_));
   cairo_surface_flush(surface_);
-  int keepW = std::min(width, width_), keepH = std::min(height, height_);
+  int keepW = std::min(cairo_image_surface_get_width(next), DeviceWidth());
+  int keepH = std::min(cairo_image_surface_get_height(next), DeviceHeight());
   for (int y = 0; y < keepH; ++y) std::memcpy(PixelRow(next, y), PixelRow(surface_, y), keepW * 4);
   cairo_surface_mark_dirty(next);
   cairo_surface_destroy(surface_);
@@ -42,7 +51,9 @@ void CairoSurface::Resize(int width, int height) {
   height_ = height;
 }
 
-std::unique_ptr<Surface> CreateSurface(int width, int height) { return std::make_unique<CairoSurface>(width, height); }
+std::unique_ptr<Surface> CreateSurface(int width, int height, system::PixelScale scale) {
+  return std::make_unique<CairoSurface>(width, height, scale);
+}
 
 void ResizeSurface(Surface& surface, int width, int height) {
   if (auto* s = dynamic_cast<CairoSurface*>(&surface)) s->Resize(width, height);

@@ -9,20 +9,29 @@
 #include <memory>
 #include <vector>
 
+#include "system/pixel_scale.h"
+
 namespace rt::gdi {
 
-// A pixel buffer of 32-bit premultiplied ARGB.
+// A pixel buffer of 32-bit premultiplied ARGB, `Width()` x `Height()`
+// logical pixels held at device resolution: each logical pixel covers the
+// device pixels its scale gives it (system/pixel_scale.h), so that drawing
+// in logical coordinates comes out at the display's own resolution.
 class Surface {
  public:
   virtual ~Surface() = default;
-  virtual int Width() const = 0;
+  virtual int Width() const = 0;   // logical pixels
   virtual int Height() const = 0;
-  // Pixels after all drawing so far has been flushed.
+  virtual system::PixelScale Scale() const = 0;
+  virtual int DeviceWidth() const = 0;  // device pixels
+  virtual int DeviceHeight() const = 0;
+  // Device pixels after all drawing so far has been flushed.
   virtual const uint32_t* Pixels(int* strideBytes) = 0;
 };
 
-std::unique_ptr<Surface> CreateSurface(int width, int height);
-// Changes the size; the pixels that still fit are kept, new ones are white.
+std::unique_ptr<Surface> CreateSurface(int width, int height, system::PixelScale scale = {});
+// Changes the (logical) size; the pixels that still fit are kept, new ones
+// are white.
 void ResizeSurface(Surface& surface, int width, int height);
 
 // A device context for painting a window: logical (0,0) lands at `origin`

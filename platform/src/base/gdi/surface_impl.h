@@ -1,4 +1,4 @@
-// The one Surface implementation: a cairo image surface.
+// The one Surface implementation: a cairo image surface at device size.
 #pragma once
 
 #include <cairo.h>
@@ -9,10 +9,13 @@ namespace rt::gdi {
 
 class CairoSurface : public Surface {
  public:
-  CairoSurface(int width, int height);
+  CairoSurface(int width, int height, system::PixelScale scale);
   ~CairoSurface() override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  system::PixelScale Scale() const override { return scale_; }
+  int DeviceWidth() const override;
+  int DeviceHeight() const override;
   const uint32_t* Pixels(int* strideBytes) override;
   cairo_surface_t* Cairo() const { return surface_; }
   void Resize(int width, int height);
@@ -20,11 +23,14 @@ class CairoSurface : public Surface {
  private:
   int width_;
   int height_;
+  system::PixelScale scale_;
   cairo_surface_t* surface_;
 };
 
 // A new opaque white image surface (at least 1x1).
 cairo_surface_t* NewOpaqueSurface(int width, int height, uint32_t fill = 0xFFFFFFFF);
+// Device size of `logical` pixels at `scale` (at least 1).
+int DeviceLength(int logical, system::PixelScale scale);
 
 // Direct pixel access: premultiplied ARGB words, row by row.
 inline uint32_t* PixelRow(cairo_surface_t* s, int y) {

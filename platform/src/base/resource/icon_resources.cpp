@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gdi/objects.h"
 #include "resource/dib_image.h"
 #include "resource/image_loading.h"
 #include "resource/resource_table.h"
@@ -114,6 +115,33 @@ HICON MakeApplicationIcon() {
   return icon;
 }
 
+// Gives `made` (an icon of the group `dir`) the group's images of the
+// other sizes, each at its own size and in the colours the group would
+// give for that size, so that it can be drawn sharp at a display's
+// resolution (gdi/icons.cpp).
+void AddSharperImages(HMODULE module, const uint8_t* dir, HICON made, int madeWidth, int madeHeight, UINT flags) {
+  auto* header = reinterpret_cast<const GroupIconHeader*>(dir);
+  auto* entries = reinterpret_cast<const GroupIconEntry*>(dir + sizeof(GroupIconHeader));
+  std::vector<int> sizesDone;
+  for (int i = 0; i < header->count; ++i) {
+    int width = entries[i].width ? entries[i].width : 256;
+    int height = entries[i].height ? entries[i].height : 256;
+    if ((width == madeWidth && height == madeHeight) || width != height) continue;
+    bool done = false;
+    for (int size : sizesDone) done = done || size == width;
+    if (done) continue;
+    sizesDone.push_back(width);
+    int id = LookupIconIdFromDirectoryEx(const_cast<PBYTE>(dir), TRUE, width, height, flags);
+    DWORD imageSize = 0;
+    const uint8_t* image = id ? ResourceData(module, RT_ICON, MAKEINTRESOURCEW(id), &imageSize) : nullptr;
+    if (!image) continue;
+    HICON other = CreateIconFromResourceEx(const_cast<PBYTE>(image), imageSize, TRUE, 0x00030000, width, height, 0);
+    if (!other) continue;
+    gdi::AddSharperIconImage(made, other);
+    DestroyIcon(other);
+  }
+}
+
 }  // namespace
 
 HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy, UINT flags) {
@@ -128,7 +156,10 @@ HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy,
   const uint8_t* image = ResourceData(module, icon ? RT_ICON : RT_CURSOR, MAKEINTRESOURCEW(id), &imageSize);
   if (!image) return nullptr;
   if (flags & LR_DEFAULTSIZE) DefaultSize(icon, &cx, &cy);
-  return CreateIconFromResourceEx(const_cast<PBYTE>(image), imageSize, icon, 0x00030000, cx, cy, flags);
+  HICON made = CreateIconFromResourceEx(const_cast<PBYTE>(image), imageSize, icon, 0x00030000, cx, cy, flags);
+  if (gdi::IconObject* object = icon ? gdi::FindIcon(made) : nullptr)
+    AddSharperImages(module, dir, made, object->width, object->height, flags);
+  return made;
 }
 
 HICON SystemIcon(LPCWSTR name) {

@@ -5,6 +5,7 @@
 #include "common/control_font.h"
 #include "common/scoped_gdi.h"
 #include "listview_group_band.h"
+#include "listview_group_focus_paint.h"
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "theme/theme.h"
@@ -210,6 +211,7 @@ void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
   if (!IsRectEmpty(&d.rule)) FillSolid(pc.dc, BandPartRect(s, d, d.rule), kGroupLine);
   if (!IsRectEmpty(&d.collapse))
     DrawCollapseButton(pc.dc, BandPartRect(s, d, d.collapse), (group->state & LVGS_COLLAPSED) != 0);
+  PaintGroupFocus(s, pc.dc, d);
 }
 
 // Grid lines for one band [top, bottom) of client rows: a line under the

@@ -154,6 +154,11 @@ struct ListViewState {
   mutable GroupIndex groupIndex;
 
   int focusedItem = -1;     // row with LVIS_FOCUSED, -1 none
+  // The group header holding the focus in place of a row (group view,
+  // listview_group_focus.h): its group id, -1 none, and whether the focus
+  // is on the header's task link. -1 whenever a row has LVIS_FOCUSED.
+  int focusedGroup = -1;
+  bool focusedGroupLink = false;
   int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
   int hotItem = -1;         // row under the mouse (Explorer hot tracking)
   int hotGroupTask = -1;    // group id whose task link is under the mouse

@@ -1,10 +1,34 @@
 #include "headless/headless_host.h"
 
+#include "host/device_mapping.h"
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace rt::host {
+
+HeadlessHost::HeadlessHost(int dpi) : scale_(system::PixelScale::ForDpi(dpi)) {}
+
+SIZE HeadlessHost::DeviceScreenSize() const { return SIZE{scale_.Edge(kScreenWidth), scale_.Edge(kScreenHeight)}; }
+
+bool HeadlessHost::SetDpi(int dpi) {
+  if (!windows_.empty()) return false;
+  scale_ = system::PixelScale::ForDpi(dpi);
+  return true;
+}
+
+POINT HeadlessHost::ToLogical(POINT device) const {
+  for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+    const HostWindow& w = windows_.at(*it);
+    if (!w.visible || w.iconic) continue;
+    RECT shown = DeviceRectOf(w.rect, scale_);
+    if (device.x >= shown.left && device.x < shown.right && device.y >= shown.top && device.y < shown.bottom)
+      return LogicalPointIn(w.rect, POINT{shown.left, shown.top}, device, scale_);
+  }
+  return scale_.PointOf(device);
+}
 
 HeadlessHost::HostWindow* HeadlessHost::Find(uint64_t window) {
   auto it = windows_.find(window);
@@ -81,6 +105,13 @@ void HeadlessHost::Present(uint64_t window, const uint32_t* pixels, int width, i
   }
 }
 
+RECT HeadlessHost::DeviceRectOnScreen(uint64_t window, const RECT& logical) const {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return scale_.Rect(logical);
+  RECT shown = DeviceRectOf(it->second.rect, scale_);
+  return DeviceRectIn(it->second.rect, POINT{shown.left, shown.top}, logical, scale_);
+}
+
 bool HeadlessHost::PollEvent(HostEvent* event) {
   if (pending_.empty()) return false;
   *event = pending_.front();
@@ -91,7 +122,12 @@ bool HeadlessHost::PollEvent(HostEvent* event) {
     case HostEvent::Kind::ButtonUp:
     case HostEvent::Kind::Wheel:
       // The pointer is where the event being handled says it is.
+      event->screenPoint = ToLogical(event->screenPoint);
       pointer_ = event->screenPoint;
+      break;
+    case HostEvent::Kind::KeyDown:
+    case HostEvent::Kind::KeyUp:
+      event->screenPoint = ToLogical(event->screenPoint);
       break;
     default:
       break;
@@ -106,7 +142,8 @@ void HeadlessHost::WaitForEvent(int timeoutMs) {
 }
 
 ScreenImage HeadlessHost::ComposeScreen() const {
-  return ComposeArea(RECT{0, 0, kScreenWidth, kScreenHeight});
+  SIZE device = DeviceScreenSize();
+  return ComposeArea(RECT{0, 0, device.cx, device.cy});
 }
 
 ScreenImage HeadlessHost::ComposeArea(const RECT& area) const {
@@ -115,9 +152,10 @@ ScreenImage HeadlessHost::ComposeArea(const RECT& area) const {
     const HostWindow& w = windows_.at(id);
     if (!w.visible || w.iconic || w.pixels.empty()) continue;
     // The window shows its rectangle; pixels beyond a stale buffer are left as they were.
-    int width = std::min<int>(w.width, w.rect.right - w.rect.left);
-    int height = std::min<int>(w.height, w.rect.bottom - w.rect.top);
-    image.Blit(POINT{w.rect.left, w.rect.top}, w.pixels.data(), width, height, w.width * 4);
+    RECT shown = DeviceRectOf(w.rect, scale_);
+    int width = std::min<int>(w.width, shown.right - shown.left);
+    int height = std::min<int>(w.height, shown.bottom - shown.top);
+    image.Blit(POINT{shown.left, shown.top}, w.pixels.data(), width, height, w.width * 4);
   }
   return image;
 }
@@ -130,7 +168,13 @@ bool HeadlessHost::WindowState(uint64_t window, RECT* rect, bool* visible) const
   return true;
 }
 
-std::unique_ptr<Host> MakeHeadlessHost() { return std::make_unique<HeadlessHost>(); }
+// TOVRELL_DPI=N gives the headless screen N dots per inch, as Xft.dpi
+// does for the X host.
+std::unique_ptr<Host> MakeHeadlessHost() {
+  const char* dpi = std::getenv("TOVRELL_DPI");
+  int value = dpi && *dpi ? std::atoi(dpi) : 96;
+  return std::make_unique<HeadlessHost>(value >= 48 && value <= 480 ? value : 96);
+}
 
 HeadlessHost* HeadlessHostOrNull() {
   return HostIsHeadless() ? static_cast<HeadlessHost*>(&CurrentHost()) : nullptr;

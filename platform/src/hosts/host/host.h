@@ -5,6 +5,14 @@
 // windows) and the headless host composes the same pixels into an
 // in-memory screen that tests read and that can be written as a PNG.
 // The window manager never learns which one it talks to.
+//
+// Coordinates: the window manager works in logical pixels, 96 to the inch
+// (the program is not DPI aware). A display of more dots per inch shows
+// each logical pixel as Scale() device pixels: window rectangles handed to
+// the host are logical and the host places its windows at their device
+// rectangles (host/device_mapping.h); the pixels presented are device
+// pixels; event positions come back logical. Events injected with
+// InjectEvent carry device positions, as the host's own input does.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +20,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "system/pixel_scale.h"
 
 namespace rt::host {
 
@@ -34,7 +44,7 @@ struct HostEvent {
   };
   Kind kind = Kind::None;
   uint64_t window = 0;  // host window the event belongs to, 0 if unknown
-  POINT screenPoint{};  // pointer position on the screen
+  POINT screenPoint{};  // pointer position on the screen (logical; device when injected)
   int button = 0;       // 1 left, 2 middle, 3 right
   int wheelDelta = 0;
   UINT vk = 0;
@@ -47,8 +57,10 @@ class Host {
  public:
   virtual ~Host() = default;
   virtual const char* Name() const = 0;  // "x11" or "headless"
-  virtual SIZE ScreenSize() const = 0;
-  virtual int Dpi() const = 0;  // logical pixels per inch (Xft.dpi, else 96)
+  virtual SIZE ScreenSize() const = 0;  // logical pixels
+  // Device pixels per logical pixel: the display's dpi / 96 (Xft.dpi for
+  // the X host, TOVRELL_DPI for the headless one), at least 1.
+  virtual system::PixelScale Scale() const = 0;
 
   // Top-level windows. `popup` windows (menus) are not managed by the
   // desktop's window manager and get no focus of their own.
@@ -61,18 +73,23 @@ class Host {
   virtual void IconifyHostWindow(uint64_t window) = 0;
   virtual void FocusHostWindow(uint64_t window) = 0;
 
-  // Copies `dirty` (window coordinates) of the window's pixels to the
-  // screen. Pixels are 32-bit premultiplied ARGB, `stride` bytes per row,
-  // covering the whole window (width x height).
+  // Copies `dirty` (device pixels of the window) of the window's pixels
+  // to the screen. Pixels are 32-bit premultiplied ARGB, `stride` bytes
+  // per row, covering the whole window (width x height device pixels).
   virtual void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
                        const RECT& dirty) = 0;
+
+  // Where `logical` (screen coordinates) lies on the device screen when it
+  // is drawn in `window`: through that window's own pixels, as it shows
+  // them. Positions a click needs (the state dump's) come from here.
+  virtual RECT DeviceRectOnScreen(uint64_t window, const RECT& logical) const = 0;
 
   virtual void SetCursorShape(CursorShape shape) = 0;
   // Pointer grab while a popup menu or a drag runs, so that clicks outside
   // the application's windows still reach it.
   virtual void GrabPointer(uint64_t window) = 0;
   virtual void UngrabPointer() = 0;
-  virtual POINT PointerPosition() const = 0;
+  virtual POINT PointerPosition() const = 0;  // logical
 
   // Next pending event, without waiting. False when none is pending.
   virtual bool PollEvent(HostEvent* event) = 0;
@@ -89,9 +106,11 @@ class Host {
 
 // The host of this process, made on first use: TOVRELL_HOST=headless or
 // x11 chooses; otherwise X11 when a display can be opened, else headless.
-// Making it sets the system's display (system/display.h).
+// Making it sets the system's display (system/display.h), and so does
+// DisplayChanged, for a host whose scale was changed (tests do this).
 Host& CurrentHost();
 bool HostIsHeadless();
+void DisplayChanged();
 // Asks for the headless host whatever the environment says; only before
 // the host is made (the test support does this first thing).
 void ChooseHeadlessHost();

@@ -44,9 +44,13 @@ Host* MakeChosenHost() {
 Host& CurrentHost() {
   if (!g_host) {
     g_host = MakeChosenHost();
-    system::SetDisplay(system::Display{g_host->ScreenSize(), g_host->Dpi()});
+    DisplayChanged();
   }
   return *g_host;
+}
+
+void DisplayChanged() {
+  if (g_host) system::SetDisplay(system::Display{g_host->ScreenSize(), g_host->Scale()});
 }
 
 void ChooseHeadlessHost() { g_headlessRequested = true; }

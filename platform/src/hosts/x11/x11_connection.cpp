@@ -29,7 +29,7 @@ X11Host::X11Host(Display* display) : display_(display) {
     depth_ = 24;
     colormap_ = XCreateColormap(display_, root_, visual_, AllocNone);
   }
-  dpi_ = DpiFromResources(display_);
+  scale_ = system::PixelScale::ForDpi(DpiFromResources(display_));
   atoms_.wmProtocols = XInternAtom(display_, "WM_PROTOCOLS", False);
   atoms_.wmDeleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   atoms_.motifHints = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
@@ -43,10 +43,6 @@ X11Host::~X11Host() {
   for (auto& entry : windows_) XDestroyWindow(display_, entry.second.xid);
   if (gc_) XFreeGC(display_, gc_);
   XCloseDisplay(display_);
-}
-
-SIZE X11Host::ScreenSize() const {
-  return SIZE{DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
 }
 
 X11Host::HostWindow* X11Host::Find(uint64_t window) {

@@ -8,7 +8,7 @@ namespace rt::host::x11 {
 
 void X11Host::FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time) {
   out->window = xid;
-  out->screenPoint = POINT{xRoot, yRoot};
+  out->screenPoint = ToLogical(POINT{xRoot, yRoot}, xid);
   // Times stay 0: the window manager stamps all messages from one clock.
   (void)time;
 }
@@ -91,6 +91,7 @@ bool X11Host::PollEvent(HostEvent* event) {
   if (!injected_.empty()) {
     *event = injected_.front();
     injected_.pop_front();
+    event->screenPoint = ToLogical(event->screenPoint, static_cast<::Window>(event->window));
     return true;
   }
   while (XPending(display_)) {

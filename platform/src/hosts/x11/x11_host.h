@@ -6,6 +6,10 @@
 // manager does not touch. The host keeps a copy of every window's last
 // presented pixels, so Expose is answered here without a round trip.
 //
+// At a display of more than 96 dpi (Xft.dpi) every window is shown at its
+// device rectangle, Scale() device pixels per logical pixel, and event
+// positions are mapped back (host/device_mapping.h).
+//
 // The files, one concern each:
 //   x11_connection.cpp   opening the display, the visual, atoms, the screen
 //   x11_resources.cpp    values of the X resource database (Xft.dpi)
@@ -17,6 +21,7 @@
 //   x11_keyboard.cpp     key events
 //   x11_presentation.cpp copying presented pixels to the X server
 //   x11_pointer.cpp      cursors, pointer grabs, the pointer position
+//   x11_coordinates.cpp  device positions and logical ones (the scale)
 #pragma once
 
 // host.h names event kinds and cursor shapes that Xlib defines as macros
@@ -59,7 +64,7 @@ class X11Host : public Host {
 
   const char* Name() const override { return "x11"; }
   SIZE ScreenSize() const override;
-  int Dpi() const override { return dpi_; }
+  system::PixelScale Scale() const override { return scale_; }
 
   uint64_t CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) override;
   void DestroyHostWindow(uint64_t window) override;
@@ -72,6 +77,8 @@ class X11Host : public Host {
 
   void Present(uint64_t window, const uint32_t* pixels, int width, int height, int stride,
                const RECT& dirty) override;
+
+  RECT DeviceRectOnScreen(uint64_t window, const RECT& logical) const override;
 
   void SetCursorShape(Shape shape) override;
   void GrabPointer(uint64_t window) override;
@@ -89,7 +96,8 @@ class X11Host : public Host {
     bool popup = false;
     bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
-    RECT rect{};             // screen rectangle as last set or reported
+    RECT rect{};             // screen rectangle as last set or reported, logical
+    RECT shown{};            // the same in device pixels: where the X window is
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // copy of what was presented, width x height
   };
@@ -114,6 +122,10 @@ class X11Host : public Host {
   void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
   // x11_keyboard.cpp
   bool TranslateKey(XEvent& xe, HostEvent* out);
+  // x11_coordinates.cpp: a device position of the screen as a logical
+  // one, through the window it lies in (the event's own first), else
+  // through the screen.
+  POINT ToLogical(POINT device, ::Window xid) const;
 
   Display* display_;
   int screen_;
@@ -122,7 +134,7 @@ class X11Host : public Host {
   int depth_;
   Colormap colormap_;
   GC gc_ = nullptr;
-  int dpi_;
+  system::PixelScale scale_;
   Atoms atoms_{};
   std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
   std::deque<HostEvent> injected_;

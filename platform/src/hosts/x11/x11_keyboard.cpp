@@ -27,7 +27,7 @@ bool X11Host::TranslateKey(XEvent& xe, HostEvent* out) {
   out->kind = xe.type == KeyPress ? kKeyDown : kKeyUp;
   out->window = xe.xkey.window;
   out->vk = vk;
-  out->screenPoint = POINT{xe.xkey.x_root, xe.xkey.y_root};
+  out->screenPoint = ToLogical(POINT{xe.xkey.x_root, xe.xkey.y_root}, xe.xkey.window);
   if (xe.type != KeyPress) return true;
   if (length > 0) {
     // XLookupString yields Latin-1, which is the first 256 code points.

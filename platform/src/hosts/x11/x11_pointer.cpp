@@ -66,7 +66,7 @@ POINT X11Host::PointerPosition() const {
   int rootX = 0, rootY = 0, winX = 0, winY = 0;
   unsigned int mask = 0;
   XQueryPointer(display_, root_, &rootReturn, &childReturn, &rootX, &rootY, &winX, &winY, &mask);
-  return POINT{rootX, rootY};
+  return ToLogical(POINT{rootX, rootY}, childReturn);
 }
 
 }  // namespace rt::host::x11

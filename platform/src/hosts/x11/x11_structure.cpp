@@ -26,12 +26,16 @@ bool X11Host::TranslateStructure(XEvent& xe, HostEvent* out) {
       int x = 0, y = 0;
       ::Window child;
       XTranslateCoordinates(display_, w->xid, root_, 0, 0, &x, &y, &child);
-      if (x == w->rect.left && y == w->rect.top) return false;  // our own move coming back
+      if (x == w->shown.left && y == w->shown.top) return false;  // our own move coming back
+      // Positions are device pixels; the window's logical origin is the
+      // logical pixel it starts in.
+      POINT origin = scale_.PointOf(POINT{x, y});
       LONG width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
-      w->rect = RECT{x, y, x + width, y + height};
+      w->rect = RECT{origin.x, origin.y, origin.x + width, origin.y + height};
+      w->shown = RECT{x, y, x + (w->shown.right - w->shown.left), y + (w->shown.bottom - w->shown.top)};
       out->kind = kMoved;
       out->window = w->xid;
-      out->screenPoint = POINT{x, y};
+      out->screenPoint = origin;
       return true;
     }
     default:

@@ -1,6 +1,8 @@
 // Showing, hiding, moving, raising, iconifying and focusing X windows.
 #include "x11/x11_host.h"
 
+#include "host/device_mapping.h"
+
 #include <algorithm>
 
 namespace rt::host::x11 {
@@ -33,10 +35,10 @@ void X11Host::MoveHostWindow(uint64_t window, const RECT& screenRect) {
   HostWindow* w = Find(window);
   if (!w) return;
   w->rect = screenRect;
-  if (!w->popup) SetSizeHints(w->xid, screenRect);
-  XMoveResizeWindow(display_, w->xid, screenRect.left, screenRect.top,
-                    std::max<int>(1, screenRect.right - screenRect.left),
-                    std::max<int>(1, screenRect.bottom - screenRect.top));
+  w->shown = DeviceRectOf(screenRect, scale_);
+  if (!w->popup) SetSizeHints(w->xid, w->shown);
+  XMoveResizeWindow(display_, w->xid, w->shown.left, w->shown.top, w->shown.right - w->shown.left,
+                    w->shown.bottom - w->shown.top);
 }
 
 void X11Host::RaiseHostWindow(uint64_t window) {

@@ -2,6 +2,7 @@
 // them: names, class, protocols, size and placement hints.
 #include "x11/x11_host.h"
 
+#include "host/device_mapping.h"
 #include "system/utf8.h"
 
 #include <algorithm>
@@ -9,8 +10,9 @@
 namespace rt::host::x11 {
 
 uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std::u16string& title) {
-  int width = std::max<int>(1, screenRect.right - screenRect.left);
-  int height = std::max<int>(1, screenRect.bottom - screenRect.top);
+  RECT device = DeviceRectOf(screenRect, scale_);
+  int width = device.right - device.left;
+  int height = device.bottom - device.top;
   XSetWindowAttributes attributes{};
   attributes.background_pixel = 0xFFFFFF;
   attributes.border_pixel = 0;
@@ -19,7 +21,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
                           KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
   attributes.cursor = CursorFor(cursorShape_);
-  ::Window xid = XCreateWindow(display_, root_, screenRect.left, screenRect.top, width, height, 0, depth_,
+  ::Window xid = XCreateWindow(display_, root_, device.left, device.top, width, height, 0, depth_,
                                InputOutput, visual_,
                                CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask | CWCursor,
                                &attributes);
@@ -29,6 +31,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   w.xid = xid;
   w.popup = popup;
   w.rect = screenRect;
+  w.shown = device;
 
   if (!popup) {
     XSetWMProtocols(display_, xid, &atoms_.wmDeleteWindow, 1);
@@ -36,7 +39,7 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
     long motif[5] = {2, 0, 0, 0, 0};
     XChangeProperty(display_, xid, atoms_.motifHints, atoms_.motifHints, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(motif), 5);
-    SetSizeHints(xid, screenRect);
+    SetSizeHints(xid, device);
     XWMHints* hints = XAllocWMHints();
     hints->flags = InputHint | StateHint;
     hints->input = True;
@@ -54,7 +57,8 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
 }
 
 // The runtime places and sizes its windows itself (it draws the frame and
-// runs its own sizing): ask the window manager to keep both as given.
+// runs its own sizing): ask the window manager to keep both as given
+// (`screenRect` in device pixels).
 void X11Host::SetSizeHints(::Window xid, const RECT& screenRect) {
   int width = std::max<int>(1, screenRect.right - screenRect.left);
   int height = std::max<int>(1, screenRect.bottom - screenRect.top);

@@ -5,8 +5,13 @@
 //
 // Windows are listed top-level windows first, topmost first, each followed
 // by its descendants depth-first in z-order (topmost child first).
+//
+// Rectangles are in device pixels of the screen, where the host shows them
+// (twice the program's logical pixels at 192 dpi): what a click needs. The
+// "display" member gives the scale and dpi they are at.
 #include "inspect/inspect.h"
 
+#include "system/display.h"
 #include "window/window.h"
 
 #include <cstdio>
@@ -64,8 +69,8 @@ std::string DescribeWindowJson(Window* w, HWND focus, HWND active) {
   out += ", \"text\": " + JsonString(w->text);
   out += ", \"style\": " + JsonHex(w->style);
   out += ", \"exStyle\": " + JsonHex(w->exStyle);
-  out += ", \"rect\": " + JsonRect(screenRect);
-  out += ", \"client\": " + JsonRect(clientRect);
+  out += ", \"rect\": " + JsonRect(DeviceScreenRect(w, screenRect));
+  out += ", \"client\": " + JsonRect(DeviceScreenRect(w, clientRect));
   out += ", \"visible\": " + Bool(IsReallyVisible(w));
   out += ", \"enabled\": " + Bool(!(w->style & WS_DISABLED));
   out += ", \"focused\": " + Bool(w->handle == focus);
@@ -108,6 +113,10 @@ void RegisterDumpExtension(const char16_t* className, const char* key, DumpExten
 
 void SetMenuDescriber(MenuDescriber fn) { g_menuDescriber = fn; }
 
+std::string JsonScreenRect(HWND hwnd, const RECT& logical) {
+  return JsonRect(DeviceScreenRect(FindWindowRecord(hwnd), logical));
+}
+
 std::string DumpJson() {
   HWND focus = GetFocus();
   HWND active = GetActiveWindow();
@@ -121,7 +130,15 @@ std::string DumpJson() {
   for (size_t i = 0; i < windows.size(); ++i) out += (i ? ",\n    " : "\n    ") + windows[i];
   out += windows.empty() ? "],\n" : "\n  ],\n";
   std::string menu = g_menuDescriber ? g_menuDescriber() : "null";
-  out += "  \"menu\": " + (menu.empty() ? std::string("null") : menu) + "\n}\n";
+  out += "  \"menu\": " + (menu.empty() ? std::string("null") : menu) + ",\n";
+  // The display the rectangles are in: its scale (device pixels per
+  // logical pixel), dots per inch and size in device pixels.
+  const system::Display& display = system::CurrentDisplay();
+  char text[128];
+  std::snprintf(text, sizeof text, "  \"display\": {\"scale\": %g, \"dpi\": %d, \"screen\": [%d, %d]}\n}\n",
+                display.scale.factor, display.scale.Dpi(), display.scale.Edge(display.screen.cx),
+                display.scale.Edge(display.screen.cy));
+  out += text;
   return out;
 }
 

@@ -35,6 +35,9 @@ void SetMenuDescriber(MenuDescriber fn);
 std::string JsonString(const std::u16string& text);
 std::string JsonString(const char* text);
 std::string JsonRect(const RECT& r);
+// A part of window `hwnd` given in logical screen coordinates, written in
+// device pixels of the screen (where the host shows it: what a click needs).
+std::string JsonScreenRect(HWND hwnd, const RECT& logical);
 std::string JsonHex(uint32_t value);
 
 }  // namespace rt::inspect

@@ -13,7 +13,7 @@ namespace rt::listview {
 namespace {
 
 using inspect::JsonHex;
-using inspect::JsonRect;
+using inspect::JsonScreenRect;
 using inspect::JsonString;
 
 RECT ToScreen(HWND hwnd, RECT r) {
@@ -36,7 +36,7 @@ std::string DumpColumns(ListViewState& s) {
     if (i) out += ",";
     out += "{\"index\":" + std::to_string(i) + ",\"text\":" + JsonString(c.text) +
            ",\"width\":" + std::to_string(c.width) + ",\"fmt\":" + JsonHex(static_cast<uint32_t>(c.fmt)) +
-           ",\"order\":" + std::to_string(order) + ",\"rect\":" + JsonRect(ToScreen(s.hwnd, rect)) + "}";
+           ",\"order\":" + std::to_string(order) + ",\"rect\":" + JsonScreenRect(s.hwnd, ToScreen(s.hwnd, rect)) + "}";
   }
   return out + "]";
 }
@@ -52,7 +52,7 @@ std::string DumpRows(ListViewState& s) {
     }
     texts += "]";
     RECT bounds{};
-    std::string rect = GetItemRect(s, i, LVIR_BOUNDS, &bounds) ? JsonRect(ToScreen(s.hwnd, bounds)) : "null";
+    std::string rect = GetItemRect(s, i, LVIR_BOUNDS, &bounds) ? JsonScreenRect(s.hwnd, ToScreen(s.hwnd, bounds)) : "null";
     if (i) out += ",";
     out += "{\"index\":" + std::to_string(i) + ",\"texts\":" + texts + ",\"param\":" +
            std::to_string(static_cast<long long>(r.param)) + ",\"group\":" +
@@ -63,16 +63,16 @@ std::string DumpRows(ListViewState& s) {
   return out + "]";
 }
 
-// The rectangles of a group's bands, in screen pixels like every other
-// rectangle of the dump (what a click needs); null for a part the group
-// does not show.
+// The rectangles of a group's bands, in device pixels of the screen like
+// every other rectangle of the dump (what a click needs); null for a part
+// the group does not show.
 struct BandRects {
   std::string task = "null", collapse = "null", footer = "null";
 };
 
 std::string BandPartJson(ListViewState& s, const DisplayLine& line, const RECT& part) {
   if (IsRectEmpty(&part)) return "null";
-  return JsonRect(ToScreen(s.hwnd, BandPartRect(s, line, part)));
+  return JsonScreenRect(s.hwnd, ToScreen(s.hwnd, BandPartRect(s, line, part)));
 }
 
 // Needs the layout made (DumpListView makes it).
@@ -90,7 +90,7 @@ BandRects BandRectsOf(ListViewState& s, size_t position) {
     const DisplayLine& footer = l.lines[span.footerLine];
     RECT band{l.client.left, ContentToClientY(s, footer.top), l.client.right,
               ContentToClientY(s, footer.top + footer.height)};
-    rects.footer = JsonRect(ToScreen(s.hwnd, band));
+    rects.footer = JsonScreenRect(s.hwnd, ToScreen(s.hwnd, band));
   }
   return rects;
 }
@@ -114,12 +114,12 @@ std::string DumpGroups(ListViewState& s) {
     const Group& g = s.groups[i];
     RECT header{};
     header.top = LVGGR_HEADER;
-    std::string rect = GetGroupRect(s, g.id, &header) ? JsonRect(ToScreen(s.hwnd, header)) : "null";
+    std::string rect = GetGroupRect(s, g.id, &header) ? JsonScreenRect(s.hwnd, ToScreen(s.hwnd, header)) : "null";
     const BandRects bands = BandRectsOf(s, i);
     if (i) out += ",";
     out += "{\"id\":" + std::to_string(g.id) + ",\"header\":" + JsonString(g.header) +
            ",\"subtitle\":" + JsonString(g.subtitle) + ",\"task\":" + JsonString(g.task) +
-           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + std::to_string(g.state) +
+           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + std::to_string(ReportedGroupState(s, g)) +
            ",\"headerRect\":" + rect + ",\"taskRect\":" + bands.task + ",\"collapseRect\":" + bands.collapse +
            ",\"footerRect\":" + bands.footer + ",\"rows\":[" + rows[i] + "]}";
   }

@@ -23,7 +23,7 @@ std::string DescribeOpenMenu() {
     json += "{\"id\":" + std::to_string(item.id);
     json += ",\"text\":" + inspect::JsonString(item.text);
     json += std::string(",\"separator\":") + ((item.type & MF_SEPARATOR) ? "true" : "false");
-    json += ",\"rect\":" + inspect::JsonRect(r);
+    json += ",\"rect\":" + inspect::JsonScreenRect(s->popup, r);
     json += std::string(",\"highlighted\":") + (static_cast<int>(i) == s->highlighted ? "true" : "false");
     json += "}";
   }

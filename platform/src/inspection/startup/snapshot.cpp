@@ -5,6 +5,7 @@
 #include "gdi/surface.h"
 #include "host/host.h"
 #include "host/screen_image.h"
+#include "system/display.h"
 #include "window/window.h"
 
 #include <algorithm>
@@ -33,29 +34,35 @@ std::string AbsolutePath(const char* path) {
 }
 
 // The picture: the union of the visible top-level windows plus a margin,
-// clipped to the screen, windows composed bottom first.
+// clipped to the screen, windows composed bottom first, in device pixels
+// (at 192 dpi the picture is twice the logical size).
 bool WriteSnapshot(const std::vector<Window*>& windows, const char* path) {
-  RECT area = windows.front()->rect;
-  for (Window* w : windows) {
-    area.left = std::min(area.left, w->rect.left);
-    area.top = std::min(area.top, w->rect.top);
-    area.right = std::max(area.right, w->rect.right);
-    area.bottom = std::max(area.bottom, w->rect.bottom);
+  const system::PixelScale scale = system::CurrentDisplay().scale;
+  std::vector<RECT> shown;
+  for (Window* w : windows) shown.push_back(DeviceScreenRect(w, w->rect));
+  RECT area = shown.front();
+  for (const RECT& r : shown) {
+    area.left = std::min(area.left, r.left);
+    area.top = std::min(area.top, r.top);
+    area.right = std::max(area.right, r.right);
+    area.bottom = std::max(area.bottom, r.bottom);
   }
   SIZE screen = CurrentHost().ScreenSize();
-  area.left = std::max<LONG>(0, area.left - kSnapshotMargin);
-  area.top = std::max<LONG>(0, area.top - kSnapshotMargin);
-  area.right = std::min<LONG>(screen.cx, area.right + kSnapshotMargin);
-  area.bottom = std::min<LONG>(screen.cy, area.bottom + kSnapshotMargin);
+  const int margin = scale.Edge(kSnapshotMargin);
+  area.left = std::max<LONG>(0, area.left - margin);
+  area.top = std::max<LONG>(0, area.top - margin);
+  area.right = std::min<LONG>(scale.Edge(screen.cx), area.right + margin);
+  area.bottom = std::min<LONG>(scale.Edge(screen.cy), area.bottom + margin);
   if (area.right <= area.left || area.bottom <= area.top) return false;
 
   ScreenImage image(area, kDesktopColor);
-  for (Window* w : windows) {
+  for (size_t i = 0; i < windows.size(); ++i) {
+    Window* w = windows[i];
     int stride = 0;
     const uint32_t* pixels = w->surface->Pixels(&stride);
-    int width = std::min<int>(w->surface->Width(), w->rect.right - w->rect.left);
-    int height = std::min<int>(w->surface->Height(), w->rect.bottom - w->rect.top);
-    image.Blit(POINT{w->rect.left, w->rect.top}, pixels, width, height, stride);
+    int width = std::min<int>(w->surface->DeviceWidth(), shown[i].right - shown[i].left);
+    int height = std::min<int>(w->surface->DeviceHeight(), shown[i].bottom - shown[i].top);
+    image.Blit(POINT{shown[i].left, shown[i].top}, pixels, width, height, stride);
   }
   return gdi::WritePixelsPng(image.pixels.data(), image.Width(), image.Height(), image.Stride(), path);
 }

@@ -3,6 +3,7 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
+#include "system/display.h"
 #include "window/hook_registry.h"
 
 #include <algorithm>
@@ -113,7 +114,9 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
 
   if (!parent) {
     bool popup = IsMenuLikePopup(style, exStyle);
-    w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height));
+    // Drawn at the display's resolution: the host shows each logical
+    // pixel as the display's scale of device pixels.
+    w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height), system::CurrentDisplay().scale);
     w->hostWindow = host::CurrentHost().CreateHostWindow(w->rect, popup, windowName ? windowName : u"");
   }
 

@@ -3,6 +3,7 @@
 
 #include "gdi/surface.h"
 #include "host/host.h"
+#include "system/display.h"
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ POINT WindowOriginOnScreen(Window* w) {
   p.x += top->rect.left;
   p.y += top->rect.top;
   return p;
+}
+
+RECT DeviceScreenRect(Window* w, const RECT& screenRect) {
+  Window* top = w ? TopLevelOf(w) : nullptr;
+  if (!top || !top->hostWindow) return system::CurrentDisplay().scale.Rect(screenRect);
+  return host::CurrentHost().DeviceRectOnScreen(top->hostWindow, screenRect);
 }
 
 RECT ClientRectInParent(Window* w) {

@@ -56,12 +56,14 @@ void PresentSurfaces() {
     if (!w->surfaceHasDirty || !w->surface || !w->hostWindow) continue;
     int stride = 0;
     const uint32_t* pixels = w->surface->Pixels(&stride);
-    RECT dirty = w->surfaceDirty;
-    RECT bounds{0, 0, w->surface->Width(), w->surface->Height()};
+    // The surface holds device pixels: the dirty part goes in those.
+    RECT dirty = w->surface->Scale().Rect(w->surfaceDirty);
+    RECT bounds{0, 0, w->surface->DeviceWidth(), w->surface->DeviceHeight()};
     IntersectRect(&dirty, &dirty, &bounds);
     w->surfaceHasDirty = false;
     w->surfaceDirty = RECT{};
-    if (!IsRectEmpty(&dirty)) h.Present(w->hostWindow, pixels, w->surface->Width(), w->surface->Height(), stride, dirty);
+    if (!IsRectEmpty(&dirty))
+      h.Present(w->hostWindow, pixels, w->surface->DeviceWidth(), w->surface->DeviceHeight(), stride, dirty);
   }
 }
 

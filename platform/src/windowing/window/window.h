@@ -110,6 +110,9 @@ Window* TopLevelOf(Window* w);
 POINT WindowOriginInSurface(Window* w);
 // Screen position of the window's window-rect origin.
 POINT WindowOriginOnScreen(Window* w);
+// Where `screenRect` (logical screen coordinates, a part of window w) is
+// on the device screen, as the host shows w's top-level window.
+RECT DeviceScreenRect(Window* w, const RECT& screenRect);
 // Visible: the window and all its ancestors have WS_VISIBLE.
 bool IsReallyVisible(Window* w);
 // All live top-level windows, bottom of the z-order first.
