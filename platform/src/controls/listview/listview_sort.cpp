@@ -40,35 +40,6 @@ LRESULT RunSort(ListViewState* state, const std::function<LRESULT(ListViewState&
   return result;
 }
 
-std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after,
-                                 const std::function<void(int)>& willCompare) {
-  // Bottom-up merge sort: runs of `width` are merged pairwise into `merged`.
-  // Every index stays inside its run whatever `after` answers.
-  std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
-  std::iota(order.begin(), order.end(), 0);
-  std::vector<int> merged(order.size());
-  for (int width = 1; width < count; width *= 2) {
-    for (int low = 0; low < count; low += 2 * width) {
-      const int middle = std::min(low + width, count);
-      const int high = std::min(low + 2 * width, count);
-      int left = low, right = middle, out = low;
-      while (left < middle && right < high) {
-        // The next comparison takes whichever front does not move now,
-        // and the successor of the one that does.
-        if (willCompare) {
-          if (left + 1 < middle) willCompare(order[left + 1]);
-          if (right + 1 < high) willCompare(order[right + 1]);
-        }
-        merged[out++] = after(order[left], order[right]) ? order[right++] : order[left++];
-      }
-      while (left < middle) merged[out++] = order[left++];
-      while (right < high) merged[out++] = order[right++];
-    }
-    order.swap(merged);
-  }
-  return order;
-}
-
 LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool byIndex) {
   if (!compare) return FALSE;
   const int n = ItemCount(s);
@@ -79,9 +50,12 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
   // new position -> old item index
   // Rows are read in a random order, one or two per comparison; each is
   // fetched ahead so that large lists do not wait on memory at every step.
+  // A row need not start on a cache line: its last byte may lie one line
+  // further than its size suggests.
   const auto fetchRow = [&](int index) {
     const char* row = reinterpret_cast<const char*>(&s.rows[static_cast<size_t>(index)]);
     for (size_t offset = 0; offset < sizeof(Row); offset += 64) __builtin_prefetch(row + offset);
+    __builtin_prefetch(row + sizeof(Row) - 1);
   };
   const std::vector<int> order = SortedPositions(
       n,
