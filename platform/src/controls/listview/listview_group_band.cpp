@@ -1,6 +1,8 @@
 #include "listview_group_band.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "listview_groups.h"
 #include "listview_layout.h"
@@ -77,12 +79,24 @@ int GroupHeaderHeight(int fontHeight, const Group& g) {
 int GroupFooterHeight(int fontHeight) { return 2 * kFooterPadding + fontHeight; }
 
 void PlaceGroupBands(const std::vector<Group>& groups, const FontMetrics& font, Layout& l) {
+  // Groups often share their task link, subtitle and footer texts, and
+  // measuring a text costs far more than finding it again: each distinct
+  // text is measured once per pass. The keys view the groups' own texts,
+  // which stay as they are while the bands are placed.
+  std::unordered_map<std::u16string_view, int> widths;
+  FontMetrics measured{font.height, [&](std::u16string_view text) {
+                         auto found = widths.find(text);
+                         if (found != widths.end()) return found->second;
+                         const int width = font.TextWidth(text);
+                         widths.emplace(text, width);
+                         return width;
+                       }};
   int width = l.client.right - l.client.left;
   for (size_t position = 0; position < l.groupSpans.size() && position < groups.size(); ++position) {
     const GroupSpan& span = l.groupSpans[position];
     const Group& g = groups[position];
-    if (span.headerLine >= 0) PlaceHeader(g, font, width, l.lines[span.headerLine]);
-    if (span.footerLine >= 0) PlaceFooter(g, font, width, l.lines[span.footerLine]);
+    if (span.headerLine >= 0) PlaceHeader(g, measured, width, l.lines[span.headerLine]);
+    if (span.footerLine >= 0) PlaceFooter(g, measured, width, l.lines[span.footerLine]);
   }
 }
 
