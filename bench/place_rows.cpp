@@ -3,10 +3,21 @@
 namespace bench {
 namespace {
 
+// The text is put together in a buffer and made once: making 300,000
+// texts is part of the job the whole-process program is timed on.
 std::u16string Numbered(const char16_t* prefix, int number) {
-  std::u16string text = prefix;
-  for (char c : std::to_string(number)) text.push_back(static_cast<char16_t>(c));
-  return text;
+  char16_t units[32];
+  int length = 0;
+  while (prefix[length] && length < 20) units[length] = prefix[length], ++length;
+  char16_t digits[12];
+  int count = 0;
+  unsigned value = static_cast<unsigned>(number);
+  do {
+    digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+    value /= 10;
+  } while (value);
+  while (count) units[length++] = digits[--count];
+  return std::u16string(units, static_cast<size_t>(length));
 }
 
 void SetCell(HWND list, int row, int column, std::u16string text) {
@@ -36,6 +47,9 @@ void InsertPlaceColumns(HWND list) {
 }
 
 void AppendPlaceRows(HWND list, int rows, int distinctCountries, const int* order) {
+  // As an application adding many rows at once tells the list first.
+  const int existing = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(existing + rows), 0);
   for (int i = 0; i < rows; ++i) {
     const int place = order ? order[i] : i;
     std::u16string city = CityText(place);

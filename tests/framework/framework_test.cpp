@@ -307,6 +307,12 @@ TEST(ListCtrl, GetItemTextReadsTheWholeTextOfALongCell) {
   ASSERT_GE(g_bufferSizes.size(), 2u);
   EXPECT_GT(g_bufferSizes.back(), 601);
 
+  // Around the size of the first read: a text that fills it is read again.
+  for (size_t length : {254u, 255u, 256u, 511u, 512u}) {
+    g_cellText.assign(length, u'q');
+    EXPECT_EQ(list.GetItemText(0, 0).Str(), g_cellText) << length;
+  }
+
   g_cellText = u"short";
   EXPECT_EQ(list.GetItemText(0, 0).Str(), u"short");
   g_cellText.clear();

@@ -49,10 +49,18 @@ extern "C" LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) {
 }
 
 extern "C" LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
-  Window* w = FindWindowRecord(hwnd);
+  Window* w = LookUpRecord(hwnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
+  }
+  // The extra bytes first: a dialog writes its message result there for
+  // every message it gets.
+  if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
+    LONG_PTR old;
+    std::memcpy(&old, w->extra.data() + index, sizeof(old));
+    std::memcpy(w->extra.data() + index, &value, sizeof(value));
+    return old;
   }
   LONG_PTR old = GetWindowLongPtrW(hwnd, index);
   switch (index) {
@@ -94,10 +102,6 @@ extern "C" LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR valu
     case GWLP_USERDATA:
       w->userData = value;
       return old;
-  }
-  if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-    std::memcpy(w->extra.data() + index, &value, sizeof(value));
-    return old;
   }
   SetLastError(ERROR_INVALID_PARAMETER);
   return 0;
