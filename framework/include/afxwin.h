@@ -70,6 +70,9 @@ class CCmdTarget {
 
   // Looks (message, code, id) up in the map chain and runs the entry.
   BOOL DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // The same in `map` (GetMessageMap() of this object), for callers that hold it.
+  BOOL DispatchToMap(const AFX_MSGMAP* map, UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
+                     LRESULT* pResult);
 };
 
 // ------------------------------------------------------------ CMenu
@@ -194,6 +197,7 @@ class CWnd : public CCmdTarget {
   // GetMessageMap() of the complete object, taken when it is attached to
   // its window: what WindowProc looks each message up in.
   const AFX_MSGMAP* m_pMessageMap = nullptr;
+  const AFX_MSGMAP* OwnMessageMap() const { return m_pMessageMap ? m_pMessageMap : GetMessageMap(); }
 
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 };

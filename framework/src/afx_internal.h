@@ -56,9 +56,22 @@ inline const HandledMessage* CurrentMessage() { return g_currentMessage; }
 // The CWnd objects bound to window handles (Attach, SubclassWindow): every
 // message a CWnd's window procedure gets starts with a look-up here. Made
 // by the first Attach and kept until the process ends.
+// The last handle found is remembered: messages come in runs to one window
+// (a sort's comparator reads its list again and again). Binding or letting
+// go of any handle forgets it (handle_maps.cpp).
 extern HandleTable<HWND, CWnd*>* g_permanentWindows;
+extern HWND g_lastFoundHandle;
+extern CWnd* g_lastFoundWindow;
 HandleTable<HWND, CWnd*>& PermanentWindows();
-inline CWnd* FindPermanentWindow(HWND hwnd) { return g_permanentWindows ? g_permanentWindows->Find(hwnd) : nullptr; }
+inline CWnd* FindPermanentWindow(HWND hwnd) {
+  if (hwnd && hwnd == g_lastFoundHandle) return g_lastFoundWindow;
+  CWnd* wnd = g_permanentWindows ? g_permanentWindows->Find(hwnd) : nullptr;
+  if (wnd) {
+    g_lastFoundHandle = hwnd;
+    g_lastFoundWindow = wnd;
+  }
+  return wnd;
+}
 
 // The message-map entry for (message, code, id) in `map` or its bases, or
 // null (message_map.cpp): the cached look-up, inline where messages pass.

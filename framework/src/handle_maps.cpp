@@ -26,8 +26,14 @@ namespace afx {
 const HandledMessage* g_currentMessage = nullptr;
 HandleTable<HWND, CWnd*>* g_permanentWindows = nullptr;  // constant-initialised: safe in any constructor
 
+HWND g_lastFoundHandle = nullptr;
+CWnd* g_lastFoundWindow = nullptr;
+
+// For changing the bindings: what FindPermanentWindow remembers is dropped.
 HandleTable<HWND, CWnd*>& PermanentWindows() {
   if (!g_permanentWindows) g_permanentWindows = new HandleTable<HWND, CWnd*>;
+  g_lastFoundHandle = nullptr;
+  g_lastFoundWindow = nullptr;
   return *g_permanentWindows;
 }
 int g_dispatchDepth = 0;

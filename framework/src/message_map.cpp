@@ -55,7 +55,12 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 
 BOOL CCmdTarget::DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
                                LRESULT* pResult) {
-  const AFX_MSGMAP_ENTRY* entry = afx::FindMessageEntry(GetMessageMap(), message, code, id);
+  return DispatchToMap(GetMessageMap(), message, code, id, wParam, lParam, pResult);
+}
+
+BOOL CCmdTarget::DispatchToMap(const AFX_MSGMAP* map, UINT message, UINT code, UINT id, WPARAM wParam,
+                               LPARAM lParam, LRESULT* pResult) {
+  const AFX_MSGMAP_ENTRY* entry = afx::FindMessageEntry(map, message, code, id);
   if (!entry) return FALSE;
   LRESULT scratch = 0;
   AFX_MSGCALL call{message, wParam, lParam, pResult ? pResult : &scratch};

@@ -63,14 +63,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) return lParam ? OnNotify(wParam, lParam, pResult) : FALSE;
-  return DispatchToMap(message, 0, 0, wParam, lParam, pResult);
+  return DispatchToMap(OwnMessageMap(), message, 0, 0, wParam, lParam, pResult);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   UINT code = HIWORD(wParam);
   if (code == 1 && lParam == 0) code = CN_COMMAND;  // accelerator
-  if (DispatchToMap(WM_COMMAND, code, id, wParam, lParam, nullptr)) return TRUE;
+  if (DispatchToMap(OwnMessageMap(), WM_COMMAND, code, id, wParam, lParam, nullptr)) return TRUE;
   // Commands nobody in the window handled go on to the application.
   if (code == CN_COMMAND) {
     if (CWinApp* app = AfxGetApp()) return app->OnCmdMsg(id, CN_COMMAND);
@@ -83,13 +83,14 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   // The control that sent the notification sees it first.
   CWnd* child = afx::FindPermanentWindow(header->hwndFrom);
   if (child && child != this && child->OnChildNotify(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
-  return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, pResult);
+  return DispatchToMap(OwnMessageMap(), WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam,
+                       pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (message != WM_NOTIFY || !lParam) return FALSE;
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-  return DispatchToMap(WM_REFLECT_BASE + WM_NOTIFY, header->code, 0, wParam, lParam, pResult);
+  return DispatchToMap(OwnMessageMap(), WM_REFLECT_BASE + WM_NOTIFY, header->code, 0, wParam, lParam, pResult);
 }
 
 // ------------------------------------------------------------ lifetime
