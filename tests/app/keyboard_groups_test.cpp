@@ -144,10 +144,12 @@ class KeyboardGroups : public ::testing::Test {
 
 TEST_F(KeyboardGroups, HeaderFoldsAndTheTaskLinkChecksTheGroupFromTheKeyboard) {
   HWND dialogWindow = nullptr, listWindow = nullptr;
-  // The list's notifications to the dialog, with LVN_GROUPCHANGED's members.
+  // The list's notifications to the dialog, with LVN_GROUPCHANGED's
+  // members; not the NM_CUSTOMDRAW stages of its paints.
   test_support::HookRecorder notices([&](const rt::testing::MessageEvent& e) {
     return e.msg == WM_NOTIFY && e.hwnd == dialogWindow && dialogWindow &&
-           reinterpret_cast<const NMHDR*>(e.lParam)->hwndFrom == listWindow;
+           reinterpret_cast<const NMHDR*>(e.lParam)->hwndFrom == listWindow &&
+           reinterpret_cast<const NMHDR*>(e.lParam)->code != NM_CUSTOMDRAW;
   });
   std::vector<GroupChange> changes;
   notices.onArrival = [&](const rt::testing::MessageEvent& e) {

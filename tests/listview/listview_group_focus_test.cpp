@@ -151,7 +151,10 @@ class GroupFocus : public ListViewTest {
     Press(VK_UP);
     ASSERT_EQ(FocusedGroup(), 0);
   }
-  std::vector<Message> Notifications() const { return parentWindow_.log.Notifications(); }
+  // Without the NM_CUSTOMDRAW stages of the paints in between.
+  std::vector<Message> Notifications() const {
+    return parentWindow_.log.Where([](const Message& m) { return m.msg == WM_NOTIFY && m.code != NM_CUSTOMDRAW; });
+  }
 };
 
 TEST_F(GroupFocus, HeaderAndRowTakeTheFocusFromEachOther) {

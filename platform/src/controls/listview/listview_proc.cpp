@@ -18,6 +18,8 @@
 #include <stdexcept>
 
 #include "common/control_font.h"
+#include "listview_background.h"
+#include "listview_colors.h"
 #include "listview_columns.h"
 #include "listview_group_focus.h"
 #include "listview_group_keys.h"
@@ -246,6 +248,14 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
       return SetExtendedStyle(s, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
     case LVM_SETIMAGELIST: return 0;  // image lists are not drawn yet
+
+    // Colours.
+    case LVM_SETBKCOLOR: return SetListBkColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETBKCOLOR: return GetListBkColor(s);
+    case LVM_SETTEXTCOLOR: return SetListTextColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTCOLOR: return GetListTextColor(s);
+    case LVM_SETTEXTBKCOLOR: return SetListTextBkColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTBKCOLOR: return GetListTextBkColor(s);
     case WM_STYLECHANGED: return OnStyleChanged(s, wParam);
     case CCM_SETNOTIFYWINDOW: return SetNotifyWindow(s, reinterpret_cast<HWND>(wParam));
     case CCM_SETVERSION: return 6;
@@ -288,6 +298,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: return OnEraseBackground(s, reinterpret_cast<HDC>(wParam));
     case WM_THEMECHANGED: InvalidateLayout(s); return 0;
     case WM_NOTIFY: return OnHeaderNotify(s, Ptr<NMHDR>(lParam));
+    case WM_DRAWITEM: return OnHeaderDrawItem(s, wParam, Ptr<DRAWITEMSTRUCT>(lParam));
     case WM_VSCROLL: return OnVScroll(s, LOWORD(wParam));
     case WM_HSCROLL: return OnHScroll(s, LOWORD(wParam));
     case WM_MOUSEWHEEL: return OnMouseWheel(s, GET_WHEEL_DELTA_WPARAM(wParam));

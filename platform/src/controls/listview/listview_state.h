@@ -119,6 +119,17 @@ struct Layout {
   ScrollBarRange horizontal;     // in pixels
 };
 
+// The colours set with LVM_SETBKCOLOR, LVM_SETTEXTCOLOR and
+// LVM_SETTEXTBKCOLOR (listview_colors.h). The background and the text
+// follow the system colours until they are set.
+struct ListColors {
+  COLORREF background = 0;
+  bool backgroundSet = false;
+  COLORREF text = 0;
+  bool textSet = false;
+  COLORREF textBackground = CLR_DEFAULT;
+};
+
 // What the mouse is doing inside the control.
 enum class Interaction {
   Idle,
@@ -179,6 +190,7 @@ struct ListViewState {
   int pressedGroup = -1; // group id whose task link was pressed, -1 none
   POINT pressPoint{};    // client point of the press
 
+  ListColors colors;
   Layout layout;
 };
 
