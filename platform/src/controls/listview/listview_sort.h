@@ -52,9 +52,14 @@ std::vector<int> SortedPositions(int count, After after, WillCompare willCompare
       int left = low, right = middle, out = low;
       while (left < middle && right < high) {
         // The next comparison takes whichever front does not move now,
-        // and the successor of the one that does.
+        // and the successor of the one that does; the one after it may
+        // take the successors' successors. Rows are asked for two
+        // comparisons ahead, as one comparison can be shorter than a
+        // read from memory.
         if (left + 1 < middle) willCompare(order[left + 1]);
         if (right + 1 < high) willCompare(order[right + 1]);
+        if (left + 2 < middle) willCompare(order[left + 2]);
+        if (right + 2 < high) willCompare(order[right + 2]);
         merged[out++] = after(order[left], order[right]) ? order[right++] : order[left++];
       }
       while (left < middle) merged[out++] = order[left++];
