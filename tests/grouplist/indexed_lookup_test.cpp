@@ -5,12 +5,16 @@
 // hash and with hashes that make every key collide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "GroupListCtrl.h"
 #include "GroupListSorting.h"
 #include "GroupingMap.h"
+#include "PositionIndex.h"
 #include "fake_list_view.h"
 
 namespace {
@@ -99,6 +103,37 @@ TEST(IndexedLookUps, TitleTableGivesTheFirstEqualIdOrTheSharedEmptyTitle) {
       EXPECT_FALSE(context.m_GroupTitles.Contains(absent)) << absent;
       EXPECT_EQ(&context.LookupTitle(absent), &SortContext().LookupTitle(-1)) << absent;
       EXPECT_TRUE(context.LookupTitle(absent).IsEmpty());
+    }
+  }
+}
+
+// The index under both tables, against a scan over random keys with
+// repeats, few distinct hashes (many collisions) and growth on the way:
+// every look-up finds the first position holding the key, or none.
+TEST(IndexedLookUps, PositionIndexFindsTheFirstPositionOfAKeyAsAScanDoes) {
+  std::mt19937 random(20261224);
+  for (int round = 0; round < 40; ++round) {
+    const int keyRange = 1 + static_cast<int>(random() % 300);
+    const int hashCount = 1 + static_cast<int>(random() % 20);
+    // Few distinct hashes, spread over the whole table so that probe runs
+    // also wrap around its end.
+    const auto hashOf = [hashCount](int key) {
+      return static_cast<size_t>(static_cast<uint64_t>(key % hashCount + 1) * 0x9E3779B97F4A7C15ull >> 7);
+    };
+    PositionIndex index;
+    std::vector<int> keys;
+    for (int step = 0; step < 1500; ++step) {
+      const int key = static_cast<int>(random() % keyRange);
+      if (random() % 2) {
+        index.Reserve(keys.size() + 1);
+        index.Insert(hashOf(key), static_cast<int>(keys.size()));
+        keys.push_back(key);
+      }
+      const int probe = static_cast<int>(random() % keyRange);
+      const auto scanned = std::find(keys.begin(), keys.end(), probe);
+      const int expected = scanned == keys.end() ? -1 : static_cast<int>(scanned - keys.begin());
+      const int found = index.Find(hashOf(probe), [&](int p) { return keys[p] == probe; });
+      ASSERT_EQ(found, expected) << "round " << round << " step " << step << " key " << probe;
     }
   }
 }
