@@ -2,8 +2,7 @@
 // generated rows, plain or subclassed by CTovrell, so that the instructions
 // of one message can be counted reproducibly:
 //
-//   valgrind --tool=callgrind --toggle-collect=SendTextRequests \
-//     tovrell_message_cost subclassed 100000
+//   valgrind --tool=callgrind --toggle-collect=SendTextRequests tovrell_message_cost subclassed 100000
 //
 // counts only what runs inside SendTextRequests; its total divided by the
 // count is the cost of one message (framework and runtime, the text copy
