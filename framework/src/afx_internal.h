@@ -99,12 +99,30 @@ inline const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT mess
   return WalkAndRemember(slot, map, message, code, id);
 }
 
-// True when the cache already knows that `map` and its bases have no entry
-// for the plain message; false when they have one or the cache does not know.
-inline bool IsKnownToHaveNoEntry(const AFX_MSGMAP* map, UINT message) {
-  const CachedLookUp& slot = LookUpSlot(map, message, 0, 0);
-  return slot.map == map && slot.message == message && slot.code == 0 && slot.id == 0 && !slot.entry;
+// Plain messages (no code, no id) have a cache of their own that keeps
+// only whether an entry exists: the question WindowProc asks of every
+// message, answered with two comparisons.
+struct PlainLookUp {
+  const AFX_MSGMAP* map;  // null: an empty slot
+  UINT message;
+  bool hasEntry;
+};
+const unsigned kPlainCacheBits = 8;
+extern PlainLookUp g_plainCache[1u << kPlainCacheBits];
+
+inline PlainLookUp& PlainSlot(const AFX_MSGMAP* map, UINT message) {
+  const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(map)) ^ (static_cast<uint64_t>(message) << 32);
+  return g_plainCache[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlainCacheBits)];
 }
+
+// True when the plain cache knows that `map` and its bases have no entry
+// for the message; false when they have one or it does not know yet.
+inline bool IsKnownToHaveNoEntry(const AFX_MSGMAP* map, UINT message) {
+  const PlainLookUp& slot = PlainSlot(map, message);
+  return slot.map == map && slot.message == message && !slot.hasEntry;
+}
+// Looks the plain message up and remembers the answer in the plain cache.
+void RememberPlainLookUp(const AFX_MSGMAP* map, UINT message);
 
 // A temporary object of the given type for `hwnd` (one per handle and type).
 CWnd* TemporaryWindow(HWND hwnd, std::type_index type, CWnd* (*make)());

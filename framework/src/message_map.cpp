@@ -37,6 +37,13 @@ const AFX_MSGMAP_ENTRY* WalkAndRemember(CachedLookUp& slot, const AFX_MSGMAP* ma
   return entry;
 }
 
+PlainLookUp g_plainCache[1u << kPlainCacheBits];
+
+void RememberPlainLookUp(const AFX_MSGMAP* map, UINT message) {
+  if (!map) return;
+  PlainSlot(map, message) = PlainLookUp{map, message, FindMessageEntry(map, message, 0, 0) != nullptr};
+}
+
 }  // namespace afx
 
 const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {

@@ -40,6 +40,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // Out of line, so that WindowProc's own way keeps no registers.
 __attribute__((noinline)) LRESULT CWnd::RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The next time, WindowProc knows the answer for a plain message.
+  if (message != WM_COMMAND && message != WM_NOTIFY) afx::RememberPlainLookUp(m_pMessageMap, message);
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
   return result;

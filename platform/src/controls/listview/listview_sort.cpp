@@ -7,28 +7,6 @@
 
 namespace rt::listview {
 
-bool RefusedWhileSorting(const ListViewState& s, UINT msg, LRESULT* answer) {
-  if (!s.sorting) return false;
-  switch (msg) {
-    case LVM_INSERTITEMW:
-    case LVM_INSERTGROUP:
-    case LVM_INSERTGROUPSORTED:
-    case LVM_REMOVEGROUP:
-      *answer = -1;
-      return true;
-    case LVM_DELETEITEM:
-    case LVM_DELETEALLITEMS:
-    case LVM_SORTITEMSEX:
-    case LVM_SORTITEMS:
-    case LVM_SORTGROUPS:
-    case LVM_REMOVEALLGROUPS:  // its answer means nothing; the groups stay
-      *answer = 0;
-      return true;
-    default:
-      return false;
-  }
-}
-
 LRESULT RunSort(ListViewState* state, const std::function<LRESULT(ListViewState&)>& sort) {
   state->sorting = true;
   LRESULT result = sort(*state);

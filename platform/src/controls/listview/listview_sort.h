@@ -21,8 +21,28 @@
 namespace rt::listview {
 
 // True when `msg` must not be carried out because a sort is running; then
-// `answer` is its failure result.
-bool RefusedWhileSorting(const ListViewState& s, UINT msg, LRESULT* answer);
+// `answer` is its failure result. Inline: every message asks.
+inline bool RefusedWhileSorting(const ListViewState& s, UINT msg, LRESULT* answer) {
+  if (!s.sorting) return false;
+  switch (msg) {
+    case LVM_INSERTITEMW:
+    case LVM_INSERTGROUP:
+    case LVM_INSERTGROUPSORTED:
+    case LVM_REMOVEGROUP:
+      *answer = -1;
+      return true;
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SORTITEMSEX:
+    case LVM_SORTITEMS:
+    case LVM_SORTGROUPS:
+    case LVM_REMOVEALLGROUPS:  // its answer means nothing; the groups stay
+      *answer = 0;
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Runs one sort with ListViewState::sorting set. When the comparator
 // destroyed the window meanwhile, frees the state and answers 0.
