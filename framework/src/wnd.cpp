@@ -5,6 +5,14 @@
 
 // ------------------------------------------------------------ routing
 
+namespace {
+
+// Messages OnWndMsg handles beyond the map look-up: commands,
+// notifications and the help request.
+bool RoutedByOnWndMsg(UINT message) { return message == WM_COMMAND || message == WM_NOTIFY || message == WM_HELP; }
+
+}  // namespace
+
 // Every message of a CWnd's window starts here. The common way is kept
 // apart from the rare ones (no object, the last message), so that it costs
 // a look-up, the dispatch scope and the call.
@@ -31,9 +39,9 @@ __attribute__((noinline)) LRESULT CWnd::HandleRareMessage(CWnd* wnd, HWND hwnd, 
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Most messages have no entry anywhere in the class's maps: one cached
-  // look-up tells, and they go on to the previous procedure at once.
-  if (message != WM_COMMAND && message != WM_NOTIFY && m_pMessageMap &&
-      afx::IsKnownToHaveNoEntry(m_pMessageMap, message))
+  // look-up tells, and they go on to the previous procedure at once. The
+  // messages OnWndMsg routes by itself always go to it.
+  if (!RoutedByOnWndMsg(message) && m_pMessageMap && afx::IsKnownToHaveNoEntry(m_pMessageMap, message))
     return DefWindowProc(message, wParam, lParam);
   return RouteThroughMap(message, wParam, lParam);
 }
@@ -41,7 +49,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 // Out of line, so that WindowProc's own way keeps no registers.
 __attribute__((noinline)) LRESULT CWnd::RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam) {
   // The next time, WindowProc knows the answer for a plain message.
-  if (message != WM_COMMAND && message != WM_NOTIFY) afx::RememberPlainLookUp(m_pMessageMap, message);
+  if (!RoutedByOnWndMsg(message)) afx::RememberPlainLookUp(m_pMessageMap, message);
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
   return result;
@@ -65,7 +73,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) return lParam ? OnNotify(wParam, lParam, pResult) : FALSE;
-  return DispatchToMap(OwnMessageMap(), message, 0, 0, wParam, lParam, pResult);
+  if (DispatchToMap(OwnMessageMap(), message, 0, 0, wParam, lParam, pResult)) return TRUE;
+  if (message == WM_HELP) {
+    *pResult = OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam));
+    return TRUE;
+  }
+  return FALSE;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -145,6 +158,14 @@ void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
 void CWnd::OnDestroy() { Default(); }
 
+BOOL CWnd::OnHelpInfo(HELPINFO*) {
+  if (GetStyle() & WS_CHILD) return static_cast<BOOL>(Default());
+  CWnd* target = AfxGetMainWnd();
+  if (!target || !target->m_hWnd) target = this;
+  target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+  return TRUE;
+}
+
 // ------------------------------------------------------------ wrappers
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -174,3 +195,24 @@ BOOL CWnd::ShowWindow(int cmdShow) { return ::ShowWindow(m_hWnd, cmdShow); }
 BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
 BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)); }
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  if (!m_hWnd) return;
+  RECT area{};
+  if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || ::IsRectEmpty(&area))
+    ::SetRect(&area, 0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+  HWND owner = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+  RECT over = area;
+  if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &over);
+  RECT self{};
+  ::GetWindowRect(m_hWnd, &self);
+  const int width = self.right - self.left, height = self.bottom - self.top;
+  int left = (over.left + over.right - width) / 2;
+  int top = (over.top + over.bottom - height) / 2;
+  // Inside the work area, its top-left corner first when it is larger.
+  if (left + width > area.right) left = area.right - width;
+  if (top + height > area.bottom) top = area.bottom - height;
+  if (left < area.left) left = area.left;
+  if (top < area.top) top = area.top;
+  ::SetWindowPos(m_hWnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
