@@ -19,6 +19,38 @@ LRESULT RunSort(ListViewState* state, const std::function<LRESULT(ListViewState&
   return result;
 }
 
+namespace {
+
+// Puts row order[pos] at position pos for every pos, in the list itself:
+// each cycle of the permutation is walked once with one row held aside.
+// A second list as large as this one would cost as much again in memory
+// that is new to the process (a page fault every 32 rows).
+void PermuteRows(std::vector<Row>& rows, const std::vector<int>& order) {
+  const size_t n = rows.size();
+  std::vector<bool> placed(n, false);
+  for (size_t start = 0; start < n; ++start) {
+    if (placed[start]) continue;
+    if (static_cast<size_t>(order[start]) == start) {
+      placed[start] = true;
+      continue;
+    }
+    Row held = std::move(rows[start]);
+    size_t at = start;
+    for (;;) {
+      placed[at] = true;
+      const size_t from = static_cast<size_t>(order[at]);
+      if (from == start) {
+        rows[at] = std::move(held);
+        break;
+      }
+      rows[at] = std::move(rows[from]);
+      at = from;
+    }
+  }
+}
+
+}  // namespace
+
 LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool byIndex) {
   if (!compare) return FALSE;
   const int n = ItemCount(s);
@@ -45,14 +77,9 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
       fetchRow);
   if (s.destroyedWhileSorting || ItemCount(s) != n) return FALSE;
 
-  std::vector<Row> sorted;
-  sorted.reserve(n);
   std::vector<int> newIndexOf(n);
-  for (int pos = 0; pos < n; ++pos) {
-    sorted.push_back(std::move(s.rows[order[pos]]));
-    newIndexOf[order[pos]] = pos;
-  }
-  s.rows = std::move(sorted);
+  for (int pos = 0; pos < n; ++pos) newIndexOf[order[pos]] = pos;
+  PermuteRows(s.rows, order);
   NoteRowsReordered(s, order);
   for (int* index : {&s.focusedItem, &s.selectionMark, &s.hotItem, &s.pressedItem})
     if (*index >= 0 && *index < n) *index = newIndexOf[*index];
