@@ -12,6 +12,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -270,7 +272,23 @@ class XSession {
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) return Fail("Xvfb named " + name_ + " but it cannot be opened");
+    TakeTheTestKeyboard();
     return true;
+  }
+
+  // The first key from XTest switches the server's core keyboard over to
+  // XTest's own, and every client hears of a new keyboard map
+  // (MappingNotify): openbox then takes its key bindings anew, and keys
+  // that arrive meanwhile miss them (Alt+Tab going to the focused window
+  // instead). One key now, before anything else runs, leaves nothing to
+  // switch later.
+  void TakeTheTestKeyboard() {
+    KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    XSync(display_, False);
+    XEvent e;
+    while (XCheckTypedEvent(display_, MappingNotify, &e)) XRefreshKeyboardMapping(&e.xmapping);
   }
 
   void StartWindowManager() {
