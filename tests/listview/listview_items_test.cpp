@@ -2,6 +2,10 @@
 // deletion, the failure answers, extended styles and check-box state
 // images, sorting with the caller's comparator.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "system/memory_size.h"
 
 #include "listview_fixture.h"
 
@@ -66,6 +70,24 @@ TEST_F(ListViewItems, SetItemCountMakesRoomButNoRows) {
   EXPECT_EQ(Send(LVM_GETITEMCOUNT), 50);
   EXPECT_EQ(Cell(0, 0), u"kept");
   EXPECT_EQ(Cell(49, 0), u"more");
+}
+
+// A count whose rows the machine's memory cannot hold is refused, and the
+// rows there stay; under a sanitizer a failed reservation would end the
+// process, so it must never be attempted.
+TEST_F(ListViewItems, SetItemCountBeyondMemoryIsRefused) {
+  AddRow(u"kept", 0);
+  const uint64_t memory = rt::system::PhysicalMemoryBytes();
+  for (WPARAM count : {WPARAM(INT_MAX), WPARAM(0x7FFF7FFF), WPARAM(200000000)}) {
+    SCOPED_TRACE(count);
+    // A row takes more than 32 bytes, so past this the rows cannot fit.
+    const bool cannotFit = memory != 0 && static_cast<uint64_t>(count) * 32 > memory;
+    if (cannotFit) EXPECT_EQ(Send(LVM_SETITEMCOUNT, count, 0), FALSE);
+  }
+  EXPECT_EQ(Send(LVM_SETITEMCOUNT, 2000000, 0), TRUE);  // room for a million, the rest as they come
+  EXPECT_EQ(Send(LVM_GETITEMCOUNT), 1);
+  EXPECT_EQ(Cell(0, 0), u"kept");
+  EXPECT_EQ(AddRow(u"more"), 1);
 }
 
 TEST_F(ListViewItems, StartUpSequenceFillsEveryCell) {

@@ -15,6 +15,8 @@
 // (WM_MOUSEHOVER is answered when it comes).
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 
@@ -45,6 +47,7 @@
 #include "listview_text.h"
 #include "listview_view.h"
 #include "registration/control_classes.h"
+#include "system/memory_size.h"
 
 namespace rt::listview {
 
@@ -124,13 +127,21 @@ LRESULT HitTestMessage(ListViewState& s, WPARAM extended, LVHITTESTINFO* info, b
 
 // Without LVS_OWNERDATA the count only says how many rows are coming: room
 // is made for them, so that adding them one by one does not move the rows.
-// FALSE when there is no memory for that many.
+// FALSE when there is no memory for that many: a count whose rows would
+// not fit in the machine's memory is refused without asking the allocator.
+// Room is made ahead for at most kRowsReservedAhead rows; past that the
+// rows grow as they come, which costs little over so many additions.
+constexpr size_t kRowsReservedAhead = size_t{1} << 20;
+
 LRESULT ReserveItems(ListViewState& s, int count) {
+  if (count <= 0) return TRUE;
+  const uint64_t rowBytes = sizeof(Row) + sizeof(int);  // the row and its id
+  const uint64_t memory = system::PhysicalMemoryBytes();
+  if (memory != 0 && static_cast<uint64_t>(count) * rowBytes > memory) return FALSE;
+  const size_t ahead = std::min(static_cast<size_t>(count), kRowsReservedAhead);
   try {
-    if (count > 0) {
-      s.rows.reserve(static_cast<size_t>(count));
-      s.itemIds.reserve(static_cast<size_t>(count));
-    }
+    s.rows.reserve(ahead);
+    s.itemIds.reserve(ahead);
   } catch (const std::bad_alloc&) {
     return FALSE;
   } catch (const std::length_error&) {
