@@ -216,7 +216,7 @@ TEST(ListViewComputeLayout, GroupViewLinesTable) {
     const Layout l = ComputeLayout(s, Input()).layout;
     EXPECT_EQ(Describe(l), c.lines) << c.what;
     EXPECT_EQ(l.lineOfItem, c.lineOfItem) << c.what;
-    const int bottom = l.lines.empty() ? 0 : l.lines.back().top + l.lines.back().height;
+    const long long bottom = l.lines.empty() ? 0 : l.lines.back().top + l.lines.back().height;
     EXPECT_EQ(l.contentHeight, bottom) << c.what;
   }
 }
@@ -325,7 +325,10 @@ TEST(ListViewComputeLayout, GroupFooterTextIsAlignedInTheBand) {
 }
 
 // A 400 x 300 client under a 20 pixel header: the body is 280 pixels high,
-// 20 rows of 14. Scroll bars are 17 pixels.
+// 20 rows of 14. Scroll bars are 17 pixels. The vertical bar counts
+// display lines (rows, and group bands in group view) and the scroll
+// position's y is the top line; with one group of 30 rows the lines are
+// its header (23 high) and the rows, 443 pixels in all.
 TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
   struct Case {
     const char* what;
@@ -333,7 +336,7 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
     int contentWidth;
     bool groupView;
     DWORD style;  // with the bars shown now the client is smaller by them
-    POINT scroll;
+    POINT scroll;  // x pixels, y the top line
     bool vertical, horizontal;
     RECT client;
     int vMax, vPage, hMax, hPage;
@@ -356,21 +359,23 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
        {0, 0, 383, 283}, 29, 18, 499, 383, {0, 0}},
       {"LVS_NOSCROLL never shows bars", 30, 500, false, LVS_NOSCROLL, {0, 0}, false, false,
        {0, 0, 400, 300}, 0, 0, 0, 0, {0, 0}},
-      {"offsets past the end are kept at the last row and column", 30, 500, false, 0, {900, 900}, true, true,
-       {0, 0, 383, 283}, 29, 18, 499, 383, {117, 168}},
-      {"an offset inside the content stays", 30, 270, false, 0, {0, 131}, true, false, {0, 0, 383, 300},
-       29, 20, 0, 0, {0, 131}},
-      {"no offsets while everything fits", 10, 270, false, 0, {30, 40}, false, false, {0, 0, 400, 300}, 0, 0,
+      {"positions past the end are kept at the last page and column", 30, 500, false, 0, {900, 900}, true,
+       true, {0, 0, 383, 283}, 29, 18, 499, 383, {117, 12}},
+      {"a position inside the content stays", 30, 270, false, 0, {0, 9}, true, false, {0, 0, 383, 300}, 29,
+       20, 0, 0, {0, 9}},
+      {"no offsets while everything fits", 10, 270, false, 0, {30, 4}, false, false, {0, 0, 400, 300}, 0, 0,
        0, 0, {0, 0}},
-      {"group view counts pixels", 30, 270, true, 0, {0, 900}, true, false, {0, 0, 383, 300}, 442, 280, 0, 0,
-       {0, 163}},
+      {"group view counts lines: the header band is one", 30, 270, true, 0, {0, 900}, true, false,
+       {0, 0, 383, 300}, 30, 20, 0, 0, {0, 11}},
+      {"group view: a line inside stays, even the header's", 30, 270, true, 0, {0, 1}, true, false,
+       {0, 0, 383, 300}, 30, 20, 0, 0, {0, 1}},
   };
   for (const Case& c : cases) {
     ListViewState s = State({c.contentWidth}, c.rows, std::vector<int>(c.rows, 1));
     s.groupView = c.groupView;
     if (c.groupView) s.groups = {MakeGroup(1)};
     s.scrollX = c.scroll.x;
-    s.scrollY = c.scroll.y;
+    s.topLine = c.scroll.y;
     LayoutInput in = Input(400 - ((c.style & WS_VSCROLL) ? kBar : 0), 300 - ((c.style & WS_HSCROLL) ? kBar : 0));
     in.style = c.style;
     const ComputedLayout computed = ComputeLayout(s, in);
@@ -396,7 +401,7 @@ TEST(ListViewComputeLayout, FittingToAnotherClientKeepsTheLinesAndTheBars) {
   ListViewState s = State({100}, 30, std::vector<int>(30, 1));
   s.groupView = true;
   s.groups = {g};
-  s.scrollY = 900;
+  s.topLine = 900;
   ComputedLayout c = ComputeLayout(s, Input());
   ASSERT_TRUE(c.layout.vertical.shown);
   const std::string lines = Describe(c.layout);
@@ -407,8 +412,10 @@ TEST(ListViewComputeLayout, FittingToAnotherClientKeepsTheLinesAndTheBars) {
   EXPECT_FALSE(c.layout.horizontal.shown);
   EXPECT_EQ(c.layout.headerHeight, 24);
   EXPECT_EQ(c.layout.bodyTop, 24);
-  EXPECT_EQ(c.layout.vertical.page, 326);
-  EXPECT_EQ(c.scroll.y, c.layout.contentHeight - 326);
+  // The body is 326 high: the last 23 rows fill 322 of it, from line 8.
+  EXPECT_EQ(c.layout.vertical.max, 30);
+  EXPECT_EQ(c.layout.vertical.page, 23);
+  EXPECT_EQ(c.scroll.y, 8);
   EXPECT_EQ(FirstLineOfKind(c.layout, DisplayLine::Kind::GroupHeader)->task.right, 390);
 }
 

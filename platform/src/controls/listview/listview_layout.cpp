@@ -1,6 +1,7 @@
 #include "listview_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "common/control_font.h"
@@ -8,6 +9,7 @@
 #include "listview_compute_layout.h"
 #include "listview_group_band.h"
 #include "listview_scroll.h"
+#include "listview_scroll_range.h"
 
 namespace rt::listview {
 namespace {
@@ -41,7 +43,7 @@ LayoutInput MeasureInput(ListViewState& s) {
 void Store(ListViewState& s, ComputedLayout&& c) {
   s.layout = std::move(c.layout);
   s.scrollX = c.scroll.x;
-  s.scrollY = c.scroll.y;
+  s.topLine = c.scroll.y;
 }
 
 // Lays the stored layout out again when the window's client rectangle or
@@ -70,7 +72,7 @@ void EnsureLayout(ListViewState& s) {
   Layout& l = s.layout;
   if (!l.dirty) return;
   l.dirty = false;
-  const POINT requested{s.scrollX, s.scrollY};
+  const POINT requested{s.scrollX, s.topLine};
   LayoutInput in = MeasureInput(s);
   {
     controls::ControlFontDC dc(s.hwnd, s.font);
@@ -89,7 +91,7 @@ void EnsureLayout(ListViewState& s) {
   FitToWindow(s, client, s.layout.headerHeight, requested);
   SetScrollRanges(s);
   GetClientRect(s.hwnd, &client);
-  FitToWindow(s, client, s.layout.headerHeight, POINT{s.scrollX, s.scrollY});
+  FitToWindow(s, client, s.layout.headerHeight, POINT{s.scrollX, s.topLine});
   PlaceHeader(s);
   s.layout.dirty = false;
 }
@@ -97,8 +99,7 @@ void EnsureLayout(ListViewState& s) {
 void VisibleLines(ListViewState& s, int top, int bottom, int* first, int* last) {
   EnsureLayout(s);
   const auto& lines = s.layout.lines;
-  int contentTop = top - s.layout.bodyTop + s.scrollY;
-  int contentBottom = bottom - s.layout.bodyTop + s.scrollY;
+  const long long contentTop = ContentYOf(s, top), contentBottom = ContentYOf(s, bottom);
   auto begin = std::partition_point(lines.begin(), lines.end(), [&](const DisplayLine& d) {
     return d.top + d.height <= contentTop;
   });
@@ -110,7 +111,7 @@ void VisibleLines(ListViewState& s, int top, int bottom, int* first, int* last) 
 
 int BodyHeight(ListViewState& s) {
   EnsureLayout(s);
-  return std::max(0, static_cast<int>(s.layout.client.bottom) - s.layout.bodyTop);
+  return BodyHeightOf(s.layout);
 }
 
 int TopIndex(ListViewState& s) {
@@ -125,6 +126,29 @@ int TopIndex(ListViewState& s) {
 int CountPerPage(ListViewState& s) {
   EnsureLayout(s);
   return s.layout.rowHeight > 0 ? std::max(0, BodyHeight(s) / s.layout.rowHeight) : 0;
+}
+
+long long ScrollOriginY(const ListViewState& s) { return LineTop(s.layout, s.topLine); }
+
+void LineSpan(const ListViewState& s, long long top, int height, int* clientTop, int* clientBottom) {
+  const long long h = std::max(0, height);
+  const long long at = std::clamp<long long>(ClientYOf(s, top), INT_MIN, INT_MAX - h);
+  *clientTop = static_cast<int>(at);
+  *clientBottom = static_cast<int>(at + h);
+}
+
+RECT LineRect(const ListViewState& s, const DisplayLine& d) {
+  RECT r{s.layout.client.left, 0, s.layout.client.right, 0};
+  int top = 0, bottom = 0;
+  LineSpan(s, d, &top, &bottom);
+  r.top = top;
+  r.bottom = bottom;
+  return r;
+}
+
+void ClientSpan(const ListViewState& s, long long top, long long bottom, int* clientTop, int* clientBottom) {
+  *clientTop = static_cast<int>(std::clamp<long long>(ClientYOf(s, top), INT_MIN, INT_MAX));
+  *clientBottom = static_cast<int>(std::clamp<long long>(ClientYOf(s, bottom), INT_MIN, INT_MAX));
 }
 
 }  // namespace rt::listview

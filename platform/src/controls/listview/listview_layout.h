@@ -11,8 +11,14 @@
 // burst of changes made with redraw off costs one layout at the end.
 //
 // Coordinates: "content" coordinates put (0,0) at the left of the first
-// column and the top of the first display line; client = content -
-// (scrollX, scrollY) + (0, bodyTop).
+// column and the top of the first display line. Content y is 64-bit: a
+// list of many rows of a tall font passes 2^31 pixels, and it still lays
+// out, scrolls, paints and hit-tests exactly. The body shows the content
+// from the top line's top edge (ListViewState::topLine):
+// client = content - (scrollX, LineTop(topLine)) + (0, bodyTop).
+// Client coordinates are ints where they reach the 32-bit API (RECTs,
+// POINTs); LineSpan and ClientSpan bring content spans there, clamped
+// where they lie beyond the int range.
 #pragma once
 
 #include "listview_state.h"
@@ -36,10 +42,30 @@ int TopIndex(ListViewState& s);
 // Whole rows that fit in the body.
 int CountPerPage(ListViewState& s);
 
-// Client y of content y 0.
-inline int ContentToClientY(const ListViewState& s, int y) {
-  return y - s.scrollY + s.layout.bodyTop;
+// Content y at the top of the body: the top line's top edge.
+long long ScrollOriginY(const ListViewState& s);
+// Client y of content y, and back, exact (64-bit).
+inline long long ClientYOf(const ListViewState& s, long long contentY) {
+  return contentY - ScrollOriginY(s) + s.layout.bodyTop;
+}
+inline long long ContentYOf(const ListViewState& s, int clientY) {
+  return static_cast<long long>(clientY) - s.layout.bodyTop + ScrollOriginY(s);
 }
 inline int ContentToClientX(const ListViewState& s, int x) { return x - s.scrollX; }
+
+// Client top and bottom of `height` pixels from content y `top` (a row or
+// a band), as ints. Where they would pass an end of the int range the span
+// keeps its height and lies against that end, on the side where it is: a
+// row far below the view answers top INT_MAX - height and bottom INT_MAX,
+// one far above top INT_MIN and bottom INT_MIN + height.
+void LineSpan(const ListViewState& s, long long top, int height, int* clientTop, int* clientBottom);
+inline void LineSpan(const ListViewState& s, const DisplayLine& d, int* clientTop, int* clientBottom) {
+  LineSpan(s, d.top, d.height, clientTop, clientBottom);
+}
+// The band of display line `d` across the client width.
+RECT LineRect(const ListViewState& s, const DisplayLine& d);
+// Client top and bottom of content span [top, bottom) that may be taller
+// than the int range (a group's lines): each edge clamped to it.
+void ClientSpan(const ListViewState& s, long long top, long long bottom, int* clientTop, int* clientBottom);
 
 }  // namespace rt::listview

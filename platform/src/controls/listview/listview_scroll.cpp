@@ -12,11 +12,8 @@ namespace {
 
 // Pixels per horizontal scroll line.
 constexpr int kHorizontalLine = 8;
-// Rows scrolled per wheel notch.
-constexpr int kWheelRows = 3;
-
-// Pixels per vertical scroll-bar unit.
-int VerticalUnitOf(const ListViewState& s) { return VerticalUnit(s.layout, s.groupView); }
+// Lines scrolled per wheel notch.
+constexpr int kWheelLines = 3;
 
 void SetBar(HWND hwnd, int bar, const ScrollBarRange& range, int pos) {
   SCROLLINFO si{};
@@ -27,6 +24,23 @@ void SetBar(HWND hwnd, int bar, const ScrollBarRange& range, int pos) {
   si.nPage = static_cast<UINT>(std::max(0, range.page));
   si.nPos = pos;
   SetScrollInfo(hwnd, bar, &si, TRUE);
+}
+
+// The top line a page down reaches: the first line not wholly in view,
+// so the line cut at the bottom comes to the top; at least one line on.
+int PageDownLine(const ListViewState& s) {
+  const Layout& l = s.layout;
+  const long long bottom = ScrollOriginY(s) + BodyHeightOf(l);
+  const auto end = l.lines.begin() + LineCount(l);
+  const auto notShown = std::partition_point(l.lines.begin() + std::min(s.topLine, LineCount(l)), end,
+                                             [bottom](const DisplayLine& d) { return d.top + d.height <= bottom; });
+  return std::max(s.topLine + 1, static_cast<int>(notShown - l.lines.begin()));
+}
+
+// The top line a page up reaches: the first of the lines that end where
+// the view now starts and fit in the body; at least one line back.
+int PageUpLine(const ListViewState& s) {
+  return std::min(s.topLine - 1, FirstLineFrom(s.layout, ScrollOriginY(s) - BodyHeightOf(s.layout)));
 }
 
 }  // namespace
@@ -43,53 +57,45 @@ void ShowScrollBars(ListViewState& s) {
 
 void SetScrollRanges(ListViewState& s) {
   const Layout& l = s.layout;
-  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? s.scrollY / VerticalUnitOf(s) : 0);
+  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? s.topLine : 0);
   SetBar(s.hwnd, SB_HORZ, l.horizontal, l.horizontal.shown ? s.scrollX : 0);
 }
 
-void ClampScroll(ListViewState& s) {
-  s.scrollX = std::clamp(s.scrollX, 0, MaxScrollX(s.layout));
-  s.scrollY = std::clamp(s.scrollY, 0, MaxScrollY(s.layout, s.groupView));
-}
-
-void ScrollTo(ListViewState& s, int x, int y) {
+void ScrollTo(ListViewState& s, long long x, long long topLine) {
   EnsureLayout(s);
-  int oldX = s.scrollX, oldY = s.scrollY;
-  s.scrollX = x;
-  s.scrollY = y;
-  ClampScroll(s);
-  if (s.scrollX == oldX && s.scrollY == oldY) return;
+  const int oldX = s.scrollX, oldTop = s.topLine;
+  s.scrollX = static_cast<int>(std::clamp<long long>(x, 0, MaxScrollX(s.layout)));
+  s.topLine = static_cast<int>(std::clamp<long long>(topLine, 0, s.layout.lastTopLine));
+  if (s.scrollX == oldX && s.topLine == oldTop) return;
   if (s.scrollX != oldX) {
     SetScrollPos(s.hwnd, SB_HORZ, s.scrollX, TRUE);
     PlaceHeader(s);
   }
-  if (s.scrollY != oldY) SetScrollPos(s.hwnd, SB_VERT, s.scrollY / VerticalUnitOf(s), TRUE);
+  if (s.topLine != oldTop) SetScrollPos(s.hwnd, SB_VERT, s.topLine, TRUE);
   InvalidateAll(s);
 }
 
 LRESULT OnVScroll(ListViewState& s, int code) {
   EnsureLayout(s);
-  int unit = VerticalUnitOf(s);
-  int page = std::max(unit, (BodyHeight(s) / unit) * unit);
-  int y = s.scrollY;
+  long long top = s.topLine;
   switch (code) {
-    case SB_LINEUP: y -= unit; break;
-    case SB_LINEDOWN: y += unit; break;
-    case SB_PAGEUP: y -= page; break;
-    case SB_PAGEDOWN: y += page; break;
-    case SB_TOP: y = 0; break;
-    case SB_BOTTOM: y = MaxScrollY(s.layout, s.groupView); break;
+    case SB_LINEUP: top -= 1; break;
+    case SB_LINEDOWN: top += 1; break;
+    case SB_PAGEUP: top = PageUpLine(s); break;
+    case SB_PAGEDOWN: top = PageDownLine(s); break;
+    case SB_TOP: top = 0; break;
+    case SB_BOTTOM: top = s.layout.lastTopLine; break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO si{};
       si.cbSize = sizeof(si);
       si.fMask = SIF_TRACKPOS;
-      if (GetScrollInfo(s.hwnd, SB_VERT, &si)) y = si.nTrackPos * unit;
+      if (GetScrollInfo(s.hwnd, SB_VERT, &si)) top = si.nTrackPos;
       break;
     }
     default: return 0;
   }
-  ScrollTo(s, s.scrollX, y);
+  ScrollTo(s, s.scrollX, top);
   return 0;
 }
 
@@ -114,7 +120,7 @@ LRESULT OnHScroll(ListViewState& s, int code) {
     }
     default: return 0;
   }
-  ScrollTo(s, x, s.scrollY);
+  ScrollTo(s, x, s.topLine);
   return 0;
 }
 
@@ -124,7 +130,7 @@ LRESULT OnMouseWheel(ListViewState& s, int delta) {
   int notches = s.wheelRemainder / WHEEL_DELTA;
   if (!notches) return 0;
   s.wheelRemainder -= notches * WHEEL_DELTA;
-  ScrollTo(s, s.scrollX, s.scrollY - notches * kWheelRows * s.layout.rowHeight);
+  ScrollTo(s, s.scrollX, static_cast<long long>(s.topLine) - static_cast<long long>(notches) * kWheelLines);
   return 0;
 }
 
@@ -145,10 +151,13 @@ LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
   NotifyScroll(s, LVN_BEGINSCROLL, dx, dy);
   if (StateOf(hwnd) != &s) return TRUE;
   EnsureLayout(s);
-  int unit = VerticalUnitOf(s);
-  // Whole rows without group view, rounded away from zero as the platform does.
-  int rows = dy > 0 ? (dy + unit - 1) / unit : -((-dy + unit - 1) / unit);
-  ScrollTo(s, s.scrollX + dx, s.scrollY + rows * unit);
+  // dy becomes whole lines, rounded away from zero as the platform does:
+  // the view moves to the first line at least dy pixels on (or back).
+  const long long target = ScrollOriginY(s) + dy;
+  long long top = s.topLine;
+  if (dy > 0) top = FirstLineFrom(s.layout, target);
+  if (dy < 0) top = static_cast<long long>(FirstLineFrom(s.layout, target + 1)) - 1;
+  ScrollTo(s, static_cast<long long>(s.scrollX) + dx, top);
   NotifyScroll(s, LVN_ENDSCROLL, dx, dy);
   return TRUE;
 }
@@ -161,19 +170,18 @@ LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk) {
 
 bool EnsureLineVisible(ListViewState& s, int line, bool partialOk) {
   EnsureLayout(s);
-  if (line < 0 || line >= static_cast<int>(s.layout.lines.size())) return false;
+  if (line < 0 || line >= LineCount(s.layout)) return false;
   const DisplayLine& d = s.layout.lines[line];
-  int body = BodyHeight(s);
-  int top = s.scrollY, bottom = s.scrollY + body;
-  bool fully = d.top >= top && d.top + d.height <= bottom;
-  bool partly = d.top < bottom && d.top + d.height > top;
+  const long long body = BodyHeight(s);
+  const long long viewTop = ScrollOriginY(s), viewBottom = viewTop + body;
+  const long long top = d.top, bottom = d.top + d.height;
+  const bool fully = top >= viewTop && bottom <= viewBottom;
+  const bool partly = top < viewBottom && bottom > viewTop;
   if (fully || (partialOk && partly)) return true;
-  int y = s.scrollY;
-  if (d.top < top)
-    y = d.top;
-  else
-    y = RoundUpToUnit(d.top + d.height - body, VerticalUnitOf(s));
-  ScrollTo(s, s.scrollX, y);
+  // Above the view: to the top. Below it: the fewest lines on that show it
+  // whole at the bottom (the line itself at the top when it is taller).
+  const int to = top < viewTop ? line : std::min(line, FirstLineFrom(s.layout, bottom - body));
+  ScrollTo(s, s.scrollX, to);
   return true;
 }
 

@@ -2,8 +2,11 @@
 // messages, the mouse wheel, LVM_SCROLL and LVM_ENSUREVISIBLE.
 //
 // Positions: horizontal in pixels (GetScrollPos(SB_HORZ) = ListViewState::
-// scrollX); vertical in rows without group view (as the platform reports
-// them) and in pixels with it. ListViewState::scrollY is always pixels.
+// scrollX); vertical in display lines (GetScrollPos(SB_VERT) =
+// ListViewState::topLine): rows without group view, as the platform
+// counts them, and rows and group bands with it (listview_scroll_range.h).
+// So a line scrolls one line, a page the lines that were in view, a wheel
+// notch three lines, and LVM_SCROLL's dy in pixels becomes whole lines.
 #pragma once
 
 #include "listview_state.h"
@@ -13,12 +16,11 @@ namespace rt::listview {
 // Layout: shows and hides the window's bars as the layout asks (a frame
 // change, which can resize the client area).
 void ShowScrollBars(ListViewState& s);
-// Layout: gives both bars the layout's ranges and the current offsets.
+// Layout: gives both bars the layout's ranges and the current positions.
 void SetScrollRanges(ListViewState& s);
-// Keeps the scroll offsets inside the content.
-void ClampScroll(ListViewState& s);
-// Moves the view to (x, y) content pixels (clamped) and repaints.
-void ScrollTo(ListViewState& s, int x, int y);
+// Moves the view to x content pixels and top line `topLine` (each kept
+// inside the content) and repaints.
+void ScrollTo(ListViewState& s, long long x, long long topLine);
 
 LRESULT OnVScroll(ListViewState& s, int code);
 LRESULT OnHScroll(ListViewState& s, int code);

@@ -68,7 +68,10 @@ struct DisplayLine {
   Kind kind = Kind::Row;
   int item = -1;     // item index for Kind::Row, else -1
   int groupId = -1;  // the group the line belongs to, -1 without group view
-  int top = 0;       // content coordinates (0 = top of the first line)
+  // Content coordinates (0 = top of the first line), in 64 bits: a list of
+  // a million rows of a tall font reaches past 2^31 pixels. Only what
+  // reaches the 32-bit API is converted (listview_layout.h).
+  long long top = 0;
   int height = 0;
   // Group bands only: parts relative to the band's top-left corner, which
   // lies at the client's left edge (bands do not scroll sideways). Empty
@@ -92,7 +95,7 @@ struct GroupSpan {
 
 // A window scroll bar as the layout wants it: shown or hidden and, while
 // shown, SCROLLINFO's nMax and nPage (nMin is 0; the position follows the
-// scroll offsets). A hidden bar gets the empty range 0..0.
+// scroll position). A hidden bar gets the empty range 0..0.
 struct ScrollBarRange {
   bool shown = false;
   int max = 0;
@@ -107,18 +110,19 @@ struct Layout {
   bool dirty = true;
   RECT client{};          // client rect once the scroll bars below are shown
   int headerHeight = 0;   // 0 with LVS_NOCOLUMNHEADER
-  int bodyTop = 0;        // client y of content y = 0 (header + grid gap)
+  int bodyTop = 0;        // client y where the body starts (header + grid gap)
   int rowHeight = 0;
   int fontHeight = 0;
   int stateImageWidth = 0;  // 16 with check boxes, else 0
   int contentWidth = 0;     // sum of the column widths
-  int contentHeight = 0;    // sum of the line heights
+  long long contentHeight = 0;  // sum of the line heights and the gaps between groups
+  int lastTopLine = 0;      // the largest vertical scroll position (listview_scroll_range.h)
   std::vector<int> columnOrder;  // column order -> column index
   std::vector<int> columnLeft;   // column index -> content x of its left edge
   std::vector<DisplayLine> lines;
   std::vector<int> lineOfItem;   // item index -> display line, -1 when not shown
   std::vector<GroupSpan> groupSpans;  // group position -> its lines (group view)
-  ScrollBarRange vertical;       // in VerticalUnit()s (listview_scroll_range.h)
+  ScrollBarRange vertical;       // in display lines (listview_scroll_range.h)
   ScrollBarRange horizontal;     // in pixels
 };
 
@@ -192,8 +196,11 @@ struct ListViewState {
   RECT headerPlaced{};  // where PlaceHeader last put the header, client coordinates
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
-  int scrollY = 0;  // vertical offset in content pixels
-  int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into rows
+  // The vertical scroll position: the display line at the top of the body
+  // (= GetScrollPos(SB_VERT)); the vertical bar counts lines, so the body
+  // always starts at a line's top edge.
+  int topLine = 0;
+  int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into lines
 
   std::u16string typeAhead;  // characters typed for incremental search
   DWORD lastTypeTime = 0;    // message time of the last of them
