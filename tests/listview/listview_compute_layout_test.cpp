@@ -10,6 +10,7 @@
 // 23 (36 with a subtitle) and a footer band 19.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,34 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
     EXPECT_EQ(l.horizontal.page, c.hPage) << c.what;
     EXPECT_EQ(computed.scroll.x, c.clamped.x) << c.what;
     EXPECT_EQ(computed.scroll.y, c.clamped.y) << c.what;
+  }
+}
+
+// Positions are 64-bit: 100,000 rows of a 45,000-pixel font end past 2^32
+// pixels, and every line's top is exact. The bar still counts lines.
+TEST(ListViewComputeLayout, LinesPastTheIntRangeKeepExactTops) {
+  constexpr int kRows = 100000, kRowHeight = 45001;
+  for (bool groupView : {false, true}) {
+    SCOPED_TRACE(groupView ? "group view" : "rows only");
+    ListViewState s = State({100}, kRows, std::vector<int>(kRows, 1));
+    s.groupView = groupView;
+    if (groupView) s.groups = {MakeGroup(1)};
+    s.topLine = INT_MAX;
+    LayoutInput in = Input();
+    in.font = TestFont(kRowHeight - 1);
+    const ComputedLayout c = ComputeLayout(s, in);
+    const Layout& l = c.layout;
+    const long long header = groupView ? l.lines[0].height : 0;
+    const int first = groupView ? 1 : 0;  // the line of row 0
+    EXPECT_EQ(l.rowHeight, kRowHeight);
+    EXPECT_EQ(l.lines.back().top, header + (kRows - 1LL) * kRowHeight);
+    EXPECT_EQ(l.contentHeight, header + static_cast<long long>(kRows) * kRowHeight);
+    EXPECT_GT(l.contentHeight, 1LL << 32);
+    EXPECT_EQ(l.lines[first + 47721].top, header + 47721LL * kRowHeight);  // the first row past 2^31
+    EXPECT_TRUE(l.vertical.shown);
+    EXPECT_EQ(l.vertical.max, first + kRows - 1);
+    EXPECT_EQ(l.vertical.page, 0);  // not even the last row fits the body
+    EXPECT_EQ(c.scroll.y, first + kRows - 1);
   }
 }
 

@@ -1,0 +1,222 @@
+// A list taller than the int range: 100,000 rows of a font 45,000 pixels
+// high reach past 2^31 and 2^32 pixels (a million rows of a 2,000-pixel
+// font reach past 2^31 as well, in ten times the rows). The layout keeps
+// positions in 64 bits: the bar counts every row, End and
+// LVM_ENSUREVISIBLE reach any row, hit tests and rectangles near the view
+// are exact wherever it is, and what lies beyond the int range is clamped
+// (a row keeps its height at that end of the range; a group's rectangle
+// has each edge clamped).
+//
+// The rows have no text and the groups no header text: text 45,000
+// pixels high would be drawn as glyphs of that size. The list has no
+// column header, which the font would make taller than the list.
+#include <climits>
+
+#include "listview_fixture.h"
+
+namespace listview_test {
+namespace {
+
+constexpr int kRows = 100000;
+constexpr long long kTwoTo31 = 1LL << 31, kTwoTo32 = 1LL << 32;
+
+class ListViewTallList : public ListViewTest {
+ protected:
+  void SetUp() override {
+    ListViewTest::SetUp();
+    CreateList(LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS);
+    AddColumn(u"", 200);
+    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    font_ = CreateFontW(-45000, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Tahoma");
+    Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    Send(WM_SETREDRAW, FALSE);
+    parentWindow_.recording = false;  // not a record of every insertion
+    LVITEMW item{};
+    for (int i = 0; i < kRows; ++i) {
+      item.iItem = i;
+      ASSERT_EQ(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)), i);
+    }
+    parentWindow_.recording = true;
+    Send(WM_SETREDRAW, TRUE);
+    rt::testing::PumpUntilIdle();
+    GetClientRect(list_, &client_);
+    const RECT first = ItemRect(0);
+    ASSERT_EQ(first.top, 0);
+    rowHeight_ = first.bottom;
+    ASSERT_GT(static_cast<long long>(kRows) * rowHeight_, kTwoTo32);
+    ASSERT_GT(rowHeight_, client_.bottom);  // a row fills the body
+  }
+  void TearDown() override {
+    Send(WM_SETFONT, 0, FALSE);
+    DeleteObject(font_);
+    ListViewTest::TearDown();
+  }
+
+  SCROLLINFO Bar() {
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    EXPECT_TRUE(GetScrollInfo(list_, SB_VERT, &si));
+    return si;
+  }
+  int Position() { return GetScrollPos(list_, SB_VERT); }
+  int TopIndex() { return static_cast<int>(Send(LVM_GETTOPINDEX)); }
+  // LVM_HITTEST (with iGroup, as wParam -1 asks) or LVM_SUBITEMHITTEST.
+  LVHITTESTINFO Hit(POINT client, UINT msg = LVM_HITTEST) {
+    LVHITTESTINFO info{};
+    info.pt = client;
+    Send(msg, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&info));
+    return info;
+  }
+  POINT Inside() { return POINT{50, client_.bottom / 2}; }
+  // The first row whose top lies at content y `y` or below.
+  int FirstRowFrom(long long y) { return static_cast<int>((y + rowHeight_ - 1) / rowHeight_); }
+  RECT GroupRect(int id, int code) {
+    RECT r{};
+    r.top = code;
+    Send(LVM_GETGROUPRECT, id, reinterpret_cast<LPARAM>(&r));
+    return r;
+  }
+
+  HFONT font_ = nullptr;
+  RECT client_{};
+  int rowHeight_ = 0;
+};
+
+TEST_F(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
+  SCROLLINFO si = Bar();
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_EQ(si.nMax, kRows - 1);
+  EXPECT_EQ(si.nPage, 0u);  // no row fits wholly
+  EXPECT_EQ(Send(LVM_GETCOUNTPERPAGE), 0);
+
+  ClickWith(0, ScreenOf(list_, Inside()));
+  ASSERT_EQ(Focused(), 0);
+  rt::testing::KeyPress(VK_END);
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(Focused(), kRows - 1);
+  EXPECT_EQ(Position(), kRows - 1);
+  EXPECT_EQ(TopIndex(), kRows - 1);
+  const RECT last = ItemRect(kRows - 1);
+  EXPECT_EQ(last.top, 0);
+  EXPECT_EQ(last.bottom, rowHeight_);
+  EXPECT_EQ(ItemRect(kRows - 2).top, -rowHeight_);  // near the view: exact
+  const RECT first = ItemRect(0);                    // 5 * 10^9 pixels above: clamped, its height kept
+  EXPECT_EQ(first.top, INT_MIN);
+  EXPECT_EQ(first.bottom, INT_MIN + rowHeight_);
+
+  LVHITTESTINFO hit = Hit(Inside());
+  EXPECT_EQ(hit.iItem, kRows - 1);
+  EXPECT_TRUE(hit.flags & LVHT_ONITEM);
+  EXPECT_EQ(Hit(Inside(), LVM_SUBITEMHITTEST).iItem, kRows - 1);
+
+  // The selected row is painted there, highlighted across the row.
+  POINT screen = ScreenOf(list_, POINT{100, client_.bottom / 2});
+  EXPECT_EQ(rt::testing::ScreenPixel(screen.x, screen.y), GetSysColor(COLOR_HIGHLIGHT));
+
+  rt::testing::KeyPress(VK_HOME);
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(ItemRect(0).top, 0);
+  const RECT far = ItemRect(kRows - 1);
+  EXPECT_EQ(far.top, INT_MAX - rowHeight_);
+  EXPECT_EQ(far.bottom, INT_MAX);
+}
+
+TEST_F(ListViewTallList, EnsureVisibleAndHitTestsPastTwoToThe31And32) {
+  const int pastInt = FirstRowFrom(kTwoTo31), pastUint = FirstRowFrom(kTwoTo32);
+  for (int row : {pastInt, pastInt - 1, pastUint, pastUint - 1, 54321, kRows - 1, 1, 0}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, row, FALSE));
+    EXPECT_EQ(Position(), row);
+    EXPECT_EQ(TopIndex(), row);
+    EXPECT_EQ(ItemRect(row).top, 0);
+    if (row + 1 < kRows) EXPECT_EQ(ItemRect(row + 1).top, rowHeight_);
+    if (row > 0) EXPECT_EQ(ItemRect(row - 1).bottom, 0);
+    POINT position{};
+    EXPECT_TRUE(Send(LVM_GETITEMPOSITION, row, reinterpret_cast<LPARAM>(&position)));
+    EXPECT_EQ(position.y, 0);
+    EXPECT_EQ(Hit(Inside()).iItem, row);
+    EXPECT_EQ(Hit(POINT{50, client_.bottom - 1}, LVM_SUBITEMHITTEST).iItem, row);
+    EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, row, TRUE));  // partly in view already: stays
+    EXPECT_EQ(Position(), row);
+  }
+}
+
+TEST_F(ListViewTallList, ScrollingByTheLargestDistancesMovesWholeRows) {
+  const int step = FirstRowFrom(INT_MAX);  // INT_MAX pixels, rounded up to rows
+  EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MAX));
+  EXPECT_EQ(Position(), step);
+  EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MAX));
+  EXPECT_EQ(Position(), 2 * step);
+  EXPECT_EQ(ItemRect(2 * step).top, 0);
+  // INT_MIN back, rounded away from zero: the last row at or above the target.
+  EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MIN));
+  const long long target = 2LL * step * rowHeight_ + INT_MIN;
+  EXPECT_EQ(Position(), static_cast<int>(target / rowHeight_));
+  Send(WM_VSCROLL, SB_BOTTOM);
+  EXPECT_EQ(Position(), kRows - 1);
+  Send(WM_VSCROLL, SB_PAGEUP);  // a page of no whole rows is still one
+  EXPECT_EQ(Position(), kRows - 2);
+  Send(WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_EQ(Position(), kRows - 1);
+}
+
+// Two groups of 50,000 rows: lines 0 (the first header), 1-50,000 (its
+// rows), 50,001 (the second header) and 50,002-100,001.
+TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
+  Send(LVM_ENABLEGROUPVIEW, TRUE);
+  for (int id = 0; id < 2; ++id) {
+    LVGROUP g{};
+    g.cbSize = sizeof(LVGROUP);
+    g.mask = LVGF_GROUPID;
+    g.iGroupId = id;
+    ASSERT_EQ(Send(LVM_INSERTGROUP, id, reinterpret_cast<LPARAM>(&g)), id);
+  }
+  Send(WM_SETREDRAW, FALSE);
+  parentWindow_.recording = false;
+  for (int i = 0; i < kRows; ++i) JoinGroup(i, i < kRows / 2 ? 0 : 1);
+  parentWindow_.recording = true;
+  Send(WM_SETREDRAW, TRUE);
+  rt::testing::PumpUntilIdle();
+  const int lines = kRows + 2;
+  EXPECT_EQ(Bar().nMax, lines - 1);
+
+  Send(WM_VSCROLL, SB_BOTTOM);
+  EXPECT_EQ(Position(), lines - 1);
+  LVHITTESTINFO hit = Hit(Inside());
+  EXPECT_EQ(hit.iItem, kRows - 1);
+  EXPECT_EQ(hit.iGroup, 1);
+
+  EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, kRows / 2, FALSE));  // the second group's first row
+  EXPECT_EQ(Position(), kRows / 2 + 2);
+  EXPECT_EQ(TopIndex(), kRows / 2);
+  EXPECT_EQ(ItemRect(kRows / 2).top, 0);
+  Send(WM_VSCROLL, SB_LINEUP);  // its header at the top
+  EXPECT_EQ(Position(), kRows / 2 + 1);
+  const RECT header = GroupRect(1, LVGGR_HEADER);
+  EXPECT_EQ(header.top, 0);
+  EXPECT_EQ(ItemRect(kRows / 2).top, header.bottom);
+  hit = Hit(Inside());
+  EXPECT_EQ(hit.iItem, -1);
+  EXPECT_EQ(hit.flags, static_cast<UINT>(LVHT_EX_GROUP_HEADER));
+  EXPECT_EQ(hit.iGroup, 1);
+
+  // A group's rectangle has each edge clamped: the second group starts at
+  // the top and ends far below, the first ends just above (the space
+  // between the groups) and starts far above. A header far above keeps
+  // its height.
+  const RECT second = GroupRect(1, LVGGR_GROUP);
+  EXPECT_EQ(second.top, 0);
+  EXPECT_EQ(second.bottom, INT_MAX);
+  const RECT first = GroupRect(0, LVGGR_GROUP);
+  EXPECT_EQ(first.top, INT_MIN);
+  EXPECT_LT(first.bottom, 0);
+  EXPECT_GT(first.bottom, -rowHeight_);
+  const RECT firstHeader = GroupRect(0, LVGGR_HEADER);
+  EXPECT_EQ(firstHeader.top, INT_MIN);
+  EXPECT_EQ(firstHeader.bottom - firstHeader.top, header.bottom - header.top);
+}
+
+}  // namespace
+}  // namespace listview_test
