@@ -3,9 +3,10 @@
 // font reach past 2^31 as well, in ten times the rows). The layout keeps
 // positions in 64 bits: the bar counts every row, End and
 // LVM_ENSUREVISIBLE reach any row, hit tests and rectangles near the view
-// are exact wherever it is, and what lies beyond the int range is clamped
-// (a row keeps its height at that end of the range; a group's rectangle
-// has each edge clamped).
+// are exact wherever it is, and rectangles far from it are clamped to half
+// the int range, so that a caller's sums and differences of them cannot
+// overflow (a row keeps its height there; a group's rectangle has each
+// edge clamped).
 //
 // The rows have no text and the groups no header text: text 45,000
 // pixels high would be drawn as glyphs of that size. The list has no
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr long long kTwoTo31 = 1LL << 31, kTwoTo32 = 1LL << 32;
+constexpr int kFar = INT_MAX / 2;  // where the rectangles of far rows stop
 
 class ListViewTallList : public ListViewTest {
  protected:
@@ -102,8 +104,8 @@ TEST_F(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
   EXPECT_EQ(last.bottom, rowHeight_);
   EXPECT_EQ(ItemRect(kRows - 2).top, -rowHeight_);  // near the view: exact
   const RECT first = ItemRect(0);                    // 5 * 10^9 pixels above: clamped, its height kept
-  EXPECT_EQ(first.top, INT_MIN);
-  EXPECT_EQ(first.bottom, INT_MIN + rowHeight_);
+  EXPECT_EQ(first.top, -kFar);
+  EXPECT_EQ(first.bottom, -kFar + rowHeight_);
 
   LVHITTESTINFO hit = Hit(Inside());
   EXPECT_EQ(hit.iItem, kRows - 1);
@@ -114,13 +116,19 @@ TEST_F(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
   POINT screen = ScreenOf(list_, POINT{100, client_.bottom / 2});
   EXPECT_EQ(rt::testing::ScreenPixel(screen.x, screen.y), GetSysColor(COLOR_HIGHLIGHT));
 
+  // The distance to a far row, as a program works it out for LVM_SCROLL,
+  // fits an int and scrolls toward that row.
+  const int toFirst = ItemRect(0).top - ItemRect(kRows - 1).top;
+  EXPECT_TRUE(Send(LVM_SCROLL, 0, toFirst));
+  EXPECT_EQ(Position(), kRows - 1 - FirstRowFrom(kFar));
+
   rt::testing::KeyPress(VK_HOME);
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(Position(), 0);
   EXPECT_EQ(ItemRect(0).top, 0);
   const RECT far = ItemRect(kRows - 1);
-  EXPECT_EQ(far.top, INT_MAX - rowHeight_);
-  EXPECT_EQ(far.bottom, INT_MAX);
+  EXPECT_EQ(far.top, kFar - rowHeight_);
+  EXPECT_EQ(far.bottom, kFar);
 }
 
 TEST_F(ListViewTallList, EnsureVisibleAndHitTestsPastTwoToThe31And32) {
@@ -131,8 +139,12 @@ TEST_F(ListViewTallList, EnsureVisibleAndHitTestsPastTwoToThe31And32) {
     EXPECT_EQ(Position(), row);
     EXPECT_EQ(TopIndex(), row);
     EXPECT_EQ(ItemRect(row).top, 0);
-    if (row + 1 < kRows) EXPECT_EQ(ItemRect(row + 1).top, rowHeight_);
-    if (row > 0) EXPECT_EQ(ItemRect(row - 1).bottom, 0);
+    if (row + 1 < kRows) {
+      EXPECT_EQ(ItemRect(row + 1).top, rowHeight_);
+    }
+    if (row > 0) {
+      EXPECT_EQ(ItemRect(row - 1).bottom, 0);
+    }
     POINT position{};
     EXPECT_TRUE(Send(LVM_GETITEMPOSITION, row, reinterpret_cast<LPARAM>(&position)));
     EXPECT_EQ(position.y, 0);
@@ -208,13 +220,13 @@ TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
   // its height.
   const RECT second = GroupRect(1, LVGGR_GROUP);
   EXPECT_EQ(second.top, 0);
-  EXPECT_EQ(second.bottom, INT_MAX);
+  EXPECT_EQ(second.bottom, kFar);
   const RECT first = GroupRect(0, LVGGR_GROUP);
-  EXPECT_EQ(first.top, INT_MIN);
+  EXPECT_EQ(first.top, -kFar);
   EXPECT_LT(first.bottom, 0);
   EXPECT_GT(first.bottom, -rowHeight_);
   const RECT firstHeader = GroupRect(0, LVGGR_HEADER);
-  EXPECT_EQ(firstHeader.top, INT_MIN);
+  EXPECT_EQ(firstHeader.top, -kFar);
   EXPECT_EQ(firstHeader.bottom - firstHeader.top, header.bottom - header.top);
 }
 

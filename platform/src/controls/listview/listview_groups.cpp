@@ -161,7 +161,7 @@ LRESULT GetGroupRect(ListViewState& s, int id, RECT* rect) {
   const DisplayLine& header = l.lines[headerLine];
   switch (rect->top) {
     case LVGGR_GROUP: {
-      // A group may be taller than the int range: each edge is clamped.
+      // A group may be taller than the int range: each edge is clamped (ClientSpan).
       const DisplayLine& first = l.lines[span.firstLine];
       const DisplayLine& last = l.lines[span.lastLine];
       *rect = RECT{l.client.left, 0, l.client.right, 0};

@@ -15,8 +15,8 @@ bool IsListView(const ListViewState& s) { return s.view == LV_VIEW_LIST; }
 
 // Client top and bottom of row `item`: its display line when it is shown,
 // else where a row of that index would be (rows are evenly spaced without
-// group view). A row beyond the int range keeps its height at that end of
-// it (LineSpan).
+// group view). A row far from the view keeps its height at the limit of
+// client coordinates (LineSpan).
 bool RowSpan(ListViewState& s, int item, bool anyIndex, int* top, int* bottom) {
   const Layout& l = s.layout;
   if (IsItem(s, item) && l.lineOfItem[item] >= 0) {

@@ -1,7 +1,6 @@
 #include "listview_layout.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "common/control_font.h"
@@ -131,8 +130,8 @@ int CountPerPage(ListViewState& s) {
 long long ScrollOriginY(const ListViewState& s) { return LineTop(s.layout, s.topLine); }
 
 void LineSpan(const ListViewState& s, long long top, int height, int* clientTop, int* clientBottom) {
-  const long long h = std::max(0, height);
-  const long long at = std::clamp<long long>(ClientYOf(s, top), INT_MIN, INT_MAX - h);
+  const long long h = std::clamp(height, 0, kFarClientY);
+  const long long at = std::clamp<long long>(ClientYOf(s, top), -kFarClientY, kFarClientY - h);
   *clientTop = static_cast<int>(at);
   *clientBottom = static_cast<int>(at + h);
 }
@@ -147,8 +146,8 @@ RECT LineRect(const ListViewState& s, const DisplayLine& d) {
 }
 
 void ClientSpan(const ListViewState& s, long long top, long long bottom, int* clientTop, int* clientBottom) {
-  *clientTop = static_cast<int>(std::clamp<long long>(ClientYOf(s, top), INT_MIN, INT_MAX));
-  *clientBottom = static_cast<int>(std::clamp<long long>(ClientYOf(s, bottom), INT_MIN, INT_MAX));
+  *clientTop = static_cast<int>(std::clamp<long long>(ClientYOf(s, top), -kFarClientY, kFarClientY));
+  *clientBottom = static_cast<int>(std::clamp<long long>(ClientYOf(s, bottom), -kFarClientY, kFarClientY));
 }
 
 }  // namespace rt::listview

@@ -18,8 +18,10 @@
 // client = content - (scrollX, LineTop(topLine)) + (0, bodyTop).
 // Client coordinates are ints where they reach the 32-bit API (RECTs,
 // POINTs); LineSpan and ClientSpan bring content spans there, clamped
-// where they lie beyond the int range.
+// where they lie far from the view.
 #pragma once
+
+#include <climits>
 
 #include "listview_state.h"
 
@@ -53,11 +55,16 @@ inline long long ContentYOf(const ListViewState& s, int clientY) {
 }
 inline int ContentToClientX(const ListViewState& s, int x) { return x - s.scrollX; }
 
+// Client coordinates of rectangles far from the view stop at
+// +-kFarClientY, half the int range: a caller's sum or difference of two
+// of them (a row's middle, the distance from one row to another, to hand
+// to LVM_SCROLL) then cannot overflow either.
+constexpr int kFarClientY = INT_MAX / 2;
 // Client top and bottom of `height` pixels from content y `top` (a row or
-// a band), as ints. Where they would pass an end of the int range the span
-// keeps its height and lies against that end, on the side where it is: a
-// row far below the view answers top INT_MAX - height and bottom INT_MAX,
-// one far above top INT_MIN and bottom INT_MIN + height.
+// a band), as ints. Where they would pass +-kFarClientY the span keeps its
+// height and lies against that limit, on the side where it is: a row far
+// below the view answers top kFarClientY - height and bottom kFarClientY,
+// one far above top -kFarClientY and bottom -kFarClientY + height.
 void LineSpan(const ListViewState& s, long long top, int height, int* clientTop, int* clientBottom);
 inline void LineSpan(const ListViewState& s, const DisplayLine& d, int* clientTop, int* clientBottom) {
   LineSpan(s, d.top, d.height, clientTop, clientBottom);
@@ -65,7 +72,8 @@ inline void LineSpan(const ListViewState& s, const DisplayLine& d, int* clientTo
 // The band of display line `d` across the client width.
 RECT LineRect(const ListViewState& s, const DisplayLine& d);
 // Client top and bottom of content span [top, bottom) that may be taller
-// than the int range (a group's lines): each edge clamped to it.
+// than the int range (a group's lines): each edge kept within
+// +-kFarClientY.
 void ClientSpan(const ListViewState& s, long long top, long long bottom, int* clientTop, int* clientBottom);
 
 }  // namespace rt::listview

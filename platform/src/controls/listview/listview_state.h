@@ -64,15 +64,16 @@ struct Group {
 
 // One horizontal band of the report body.
 struct DisplayLine {
-  enum class Kind { Row, GroupHeader, GroupFooter };
-  Kind kind = Kind::Row;
-  int item = -1;     // item index for Kind::Row, else -1
-  int groupId = -1;  // the group the line belongs to, -1 without group view
+  enum class Kind : unsigned char { Row, GroupHeader, GroupFooter };
   // Content coordinates (0 = top of the first line), in 64 bits: a list of
   // a million rows of a tall font reaches past 2^31 pixels. Only what
-  // reaches the 32-bit API is converted (listview_layout.h).
+  // reaches the 32-bit API is converted (listview_layout.h). First, so
+  // that the 8-byte alignment costs no padding.
   long long top = 0;
   int height = 0;
+  int item = -1;     // item index for Kind::Row, else -1
+  int groupId = -1;  // the group the line belongs to, -1 without group view
+  Kind kind = Kind::Row;
   // Group bands only: parts relative to the band's top-left corner, which
   // lies at the client's left edge (bands do not scroll sideways). Empty
   // rectangles for parts the group does not have.
@@ -82,6 +83,8 @@ struct DisplayLine {
   RECT collapse{};  // collapse button (LVGS_COLLAPSIBLE), right end
   RECT rule{};      // the line drawn between the header text and the right parts
 };
+// Every row has a line: a million rows lay out in 104 MB of them.
+static_assert(sizeof(DisplayLine) <= 104, "a display line grew");
 
 // Where one group's bands and rows lie among the display lines (group view);
 // -1 for parts that are not shown (a hidden or empty group, a collapsed
