@@ -37,8 +37,8 @@ int PageDownLine(const ListViewState& s) {
   return std::max(s.topLine + 1, static_cast<int>(notShown - l.lines.begin()));
 }
 
-// The top line a page up reaches: the first of the lines that end where
-// the view now starts and fit in the body; at least one line back.
+// The top line a page up reaches: the first line from which the lines
+// above the present top fit in the body; at least one line back.
 int PageUpLine(const ListViewState& s) {
   return std::min(s.topLine - 1, FirstLineFrom(s.layout, ScrollOriginY(s) - BodyHeightOf(s.layout)));
 }
