@@ -28,6 +28,7 @@ using rt::listview::GroupSpan;
 using rt::listview::Layout;
 using rt::listview::LayoutInput;
 using rt::listview::ListViewState;
+using rt::listview::ScrollOffsets;
 using rt::listview::Row;
 
 constexpr int kCharWidth = 7;
@@ -326,10 +327,7 @@ TEST(ListViewComputeLayout, GroupFooterTextIsAlignedInTheBand) {
 }
 
 // A 400 x 300 client under a 20 pixel header: the body is 280 pixels high,
-// 20 rows of 14. Scroll bars are 17 pixels. The vertical bar counts
-// display lines (rows, and group bands in group view) and the scroll
-// position's y is the top line; with one group of 30 rows the lines are
-// its header (23 high) and the rows, 443 pixels in all.
+// 20 rows of 14. Scroll bars are 17 pixels.
 TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
   struct Case {
     const char* what;
@@ -337,7 +335,7 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
     int contentWidth;
     bool groupView;
     DWORD style;  // with the bars shown now the client is smaller by them
-    POINT scroll;  // x pixels, y the top line
+    POINT scroll;
     bool vertical, horizontal;
     RECT client;
     int vMax, vPage, hMax, hPage;
@@ -360,23 +358,21 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
        {0, 0, 383, 283}, 29, 18, 499, 383, {0, 0}},
       {"LVS_NOSCROLL never shows bars", 30, 500, false, LVS_NOSCROLL, {0, 0}, false, false,
        {0, 0, 400, 300}, 0, 0, 0, 0, {0, 0}},
-      {"positions past the end are kept at the last page and column", 30, 500, false, 0, {900, 900}, true,
-       true, {0, 0, 383, 283}, 29, 18, 499, 383, {117, 12}},
-      {"a position inside the content stays", 30, 270, false, 0, {0, 9}, true, false, {0, 0, 383, 300}, 29,
-       20, 0, 0, {0, 9}},
-      {"no offsets while everything fits", 10, 270, false, 0, {30, 4}, false, false, {0, 0, 400, 300}, 0, 0,
+      {"offsets past the end are kept at the last row and column", 30, 500, false, 0, {900, 900}, true, true,
+       {0, 0, 383, 283}, 29, 18, 499, 383, {117, 168}},
+      {"an offset inside the content stays", 30, 270, false, 0, {0, 131}, true, false, {0, 0, 383, 300},
+       29, 20, 0, 0, {0, 131}},
+      {"no offsets while everything fits", 10, 270, false, 0, {30, 40}, false, false, {0, 0, 400, 300}, 0, 0,
        0, 0, {0, 0}},
-      {"group view counts lines: the header band is one", 30, 270, true, 0, {0, 900}, true, false,
-       {0, 0, 383, 300}, 30, 20, 0, 0, {0, 11}},
-      {"group view: a line inside stays, even the header's", 30, 270, true, 0, {0, 1}, true, false,
-       {0, 0, 383, 300}, 30, 20, 0, 0, {0, 1}},
+      {"group view counts pixels", 30, 270, true, 0, {0, 900}, true, false, {0, 0, 383, 300}, 442, 280, 0, 0,
+       {0, 163}},
   };
   for (const Case& c : cases) {
     ListViewState s = State({c.contentWidth}, c.rows, std::vector<int>(c.rows, 1));
     s.groupView = c.groupView;
     if (c.groupView) s.groups = {MakeGroup(1)};
     s.scrollX = c.scroll.x;
-    s.topLine = c.scroll.y;
+    s.scrollY = c.scroll.y;
     LayoutInput in = Input(400 - ((c.style & WS_VSCROLL) ? kBar : 0), 300 - ((c.style & WS_HSCROLL) ? kBar : 0));
     in.style = c.style;
     const ComputedLayout computed = ComputeLayout(s, in);
@@ -394,7 +390,10 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
 }
 
 // Positions are 64-bit: 100,000 rows of a 45,000-pixel font end past 2^32
-// pixels, and every line's top is exact. The bar still counts lines.
+// pixels, and every line's top is exact. Without group view the bar counts
+// rows and the offset stops at the last row's top (no row fits the body);
+// with it the bar counts pixels, its figures stopping at the int range,
+// while the offset reaches the content's end.
 TEST(ListViewComputeLayout, LinesPastTheIntRangeKeepExactTops) {
   constexpr int kRows = 100000, kRowHeight = 45001;
   for (bool groupView : {false, true}) {
@@ -402,22 +401,29 @@ TEST(ListViewComputeLayout, LinesPastTheIntRangeKeepExactTops) {
     ListViewState s = State({100}, kRows, std::vector<int>(kRows, 1));
     s.groupView = groupView;
     if (groupView) s.groups = {MakeGroup(1)};
-    s.topLine = INT_MAX;
+    s.scrollY = 1LL << 40;
     LayoutInput in = Input();
     in.font = TestFont(kRowHeight - 1);
     const ComputedLayout c = ComputeLayout(s, in);
     const Layout& l = c.layout;
     const long long header = groupView ? l.lines[0].height : 0;
     const int first = groupView ? 1 : 0;  // the line of row 0
+    const int body = l.client.bottom - l.bodyTop;
     EXPECT_EQ(l.rowHeight, kRowHeight);
     EXPECT_EQ(l.lines.back().top, header + (kRows - 1LL) * kRowHeight);
     EXPECT_EQ(l.contentHeight, header + static_cast<long long>(kRows) * kRowHeight);
     EXPECT_GT(l.contentHeight, 1LL << 32);
     EXPECT_EQ(l.lines[first + 47721].top, header + 47721LL * kRowHeight);  // the first row past 2^31
     EXPECT_TRUE(l.vertical.shown);
-    EXPECT_EQ(l.vertical.max, first + kRows - 1);
-    EXPECT_EQ(l.vertical.page, 0);  // not even the last row fits the body
-    EXPECT_EQ(c.scroll.y, first + kRows - 1);
+    if (groupView) {
+      EXPECT_EQ(l.vertical.max, INT_MAX - 1);
+      EXPECT_EQ(l.vertical.page, body);
+      EXPECT_EQ(c.scroll.y, l.contentHeight - body);
+    } else {
+      EXPECT_EQ(l.vertical.max, kRows - 1);
+      EXPECT_EQ(l.vertical.page, 0);  // not even one row fits the body
+      EXPECT_EQ(c.scroll.y, l.lines.back().top);
+    }
   }
 }
 
@@ -430,21 +436,19 @@ TEST(ListViewComputeLayout, FittingToAnotherClientKeepsTheLinesAndTheBars) {
   ListViewState s = State({100}, 30, std::vector<int>(30, 1));
   s.groupView = true;
   s.groups = {g};
-  s.topLine = 900;
+  s.scrollY = 900;
   ComputedLayout c = ComputeLayout(s, Input());
   ASSERT_TRUE(c.layout.vertical.shown);
   const std::string lines = Describe(c.layout);
-  c.scroll = POINT{0, 900};
+  c.scroll = ScrollOffsets{0, 900};
   FitLayoutToClient(s, TestFont(), RECT{0, 0, 400, 350}, 24, c);
   EXPECT_EQ(Describe(c.layout), lines);
   EXPECT_TRUE(c.layout.vertical.shown);
   EXPECT_FALSE(c.layout.horizontal.shown);
   EXPECT_EQ(c.layout.headerHeight, 24);
   EXPECT_EQ(c.layout.bodyTop, 24);
-  // The body is 326 high: the last 23 rows fill 322 of it, from line 8.
-  EXPECT_EQ(c.layout.vertical.max, 30);
-  EXPECT_EQ(c.layout.vertical.page, 23);
-  EXPECT_EQ(c.scroll.y, 8);
+  EXPECT_EQ(c.layout.vertical.page, 326);
+  EXPECT_EQ(c.scroll.y, c.layout.contentHeight - 326);
   EXPECT_EQ(FirstLineOfKind(c.layout, DisplayLine::Kind::GroupHeader)->task.right, 390);
 }
 

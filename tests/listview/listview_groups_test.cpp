@@ -535,38 +535,23 @@ TEST_F(ListViewGroupPages, PageKeysMoveAPageOfShownRowsAndKeepTheFocusInView) {
   }
 }
 
-// The vertical bar counts display lines: three headers, 60 rows and three
-// footers. Each position puts a line's top edge at the top of the body;
-// the space between two groups goes with the step onto the next header.
-TEST_F(ListViewGroupPages, ScrollBarCountsEveryBandAndRowAsALine) {
+TEST_F(ListViewGroupPages, ScrollBarCoversEveryBandAndRow) {
   RECT client{};
   GetClientRect(list_, &client);
-  const int bodyTop = Group(0, LVGGR_HEADER).top;
+  RECT first = Group(0, LVGGR_HEADER), last = Group(2, LVGGR_GROUP);
+  const int content = last.bottom - first.top;  // headers, rows, footers and the spacing between groups
   SCROLLINFO si{};
   si.cbSize = sizeof(si);
   si.fMask = SIF_ALL;
   ASSERT_TRUE(GetScrollInfo(list_, SB_VERT, &si));
   EXPECT_EQ(si.nMin, 0);
-  EXPECT_EQ(si.nMax, 65);
-  const int last = si.nMax - static_cast<int>(si.nPage) + 1;
-
-  Send(WM_VSCROLL, SB_LINEDOWN);  // the header out of view, the first row at the top
-  EXPECT_EQ(ItemRect(ShownAt(0)).top, bodyTop);
-  for (int i = 0; i < 19; ++i) Send(WM_VSCROLL, SB_LINEDOWN);
-  EXPECT_EQ(GetScrollPos(list_, SB_VERT), 20);
-  EXPECT_EQ(ItemRect(ShownAt(19)).top, bodyTop);  // the group's last row
-  Send(WM_VSCROLL, SB_LINEDOWN);                  // its footer
-  Send(WM_VSCROLL, SB_LINEDOWN);                  // past the footer and the space: the next header
-  EXPECT_EQ(Group(1, LVGGR_HEADER).top, bodyTop);
-  EXPECT_EQ(Send(LVM_GETTOPINDEX), ShownAt(20));  // the first row at or below the top
-
+  EXPECT_EQ(si.nMax + 1, content);
+  EXPECT_EQ(static_cast<int>(si.nPage), client.bottom - first.top);
   Send(WM_VSCROLL, SB_BOTTOM);
-  EXPECT_EQ(GetScrollPos(list_, SB_VERT), last);
-  EXPECT_LE(Group(2, LVGGR_GROUP).bottom, client.bottom);  // the last footer wholly in view...
-  Send(WM_VSCROLL, SB_LINEUP);
-  EXPECT_GT(Group(2, LVGGR_GROUP).bottom, client.bottom);  // ...which it would not be a line up
+  EXPECT_EQ(Group(2, LVGGR_GROUP).bottom, client.bottom);  // the last footer ends at the bottom edge
+  EXPECT_EQ(GetScrollPos(list_, SB_VERT), content - (client.bottom - first.top));
   Send(WM_VSCROLL, SB_TOP);
-  EXPECT_EQ(Group(0, LVGGR_HEADER).top, bodyTop);
+  EXPECT_EQ(Group(0, LVGGR_HEADER).top, first.top);
 }
 
 }  // namespace

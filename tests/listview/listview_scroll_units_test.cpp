@@ -1,9 +1,9 @@
-// The vertical scroll unit of report view: one display line. Without
-// group view a line is a row, so the bar's range and position count rows
-// (nMax = rows - 1, nPage = the rows that fit); with group view the group
-// header and footer bands are lines too. Every key, scroll-bar code,
-// LVM_SCROLL distance, wheel notch and thumb drag ends on a whole line,
-// whose top edge is at the top of the body.
+// The vertical scroll unit of report view. Without group view it is a
+// row, as on the platform: the bar's range and position count rows (nMax
+// = rows - 1, nPage = the rows that fit), and every key, scroll-bar code,
+// LVM_SCROLL distance, wheel notch and thumb drag ends on a whole row at
+// the top of the body. With group view it is a pixel, and the bands and
+// rows move smoothly.
 #include <climits>
 #include <functional>
 #include <string>
@@ -75,7 +75,7 @@ class ListViewScrollUnits : public ListViewTest {
 struct Step {
   const char* what;
   std::function<void()> act;
-  int position;  // the bar's position (the top line) afterwards
+  int position;  // the bar's position afterwards
 };
 
 // 100 rows in a list that shows P of them: the bar counts rows.
@@ -147,10 +147,10 @@ TEST_F(ListViewScrollUnits, RowsAreTheUnitOfTheBarAndOfEveryWayToScroll) {
   EXPECT_EQ(ItemRect(Position()).top, bodyTop);
 }
 
-// Two groups of 30 rows, each with a header and a footer band: 64 lines,
-// line 0 the first header, 1-30 its rows, 31 its footer, 32 the second
-// header, 33-62 its rows and 63 its footer.
-TEST_F(ListViewScrollUnits, GroupBandsAreLinesOfTheirOwn) {
+// Two groups of 30 rows, each with a header and a footer band: the bar
+// counts pixels, a line step is one, a wheel notch three rows' height and
+// LVM_SCROLL's dy is taken as it is.
+TEST_F(ListViewScrollUnits, GroupViewScrollsInPixels) {
   CreatePlacesList();
   AddRows(60);
   Send(LVM_ENABLEGROUPVIEW, TRUE);
@@ -169,67 +169,45 @@ TEST_F(ListViewScrollUnits, GroupBandsAreLinesOfTheirOwn) {
   RECT client{};
   GetClientRect(list_, &client);
   const int bodyTop = GroupRect(0, LVGGR_HEADER).top;
-  const int headerHeight = GroupRect(0, LVGGR_HEADER).bottom - bodyTop;
   const int rowHeight = ItemRect(0).bottom - ItemRect(0).top;
   const int body = client.bottom - bodyTop;
-  // Client top of line `line`, read from the rows' and groups' rectangles.
-  auto lineTop = [&](int line) {
-    const int group = line / 32, inGroup = line % 32;
-    if (inGroup == 0) return GroupRect(group, LVGGR_HEADER).top;
-    if (inGroup <= 30) return static_cast<int>(ItemRect(group * 30 + inGroup - 1).top);
-    return static_cast<int>(ItemRect(group * 30 + 29).bottom);
-  };
-  // From the first header, the lines wholly in a body of `body` pixels.
-  const int firstPage = 1 + (body - headerHeight) / rowHeight;
-  ASSERT_LT(firstPage, 30);
-  const int lastPosition = Bar().nMax - static_cast<int>(Bar().nPage) + 1;
+  const int content = GroupRect(1, LVGGR_GROUP).bottom - bodyTop;
+  const int last = content - body;
+  ASSERT_GT(last, 3 * body);
   ClickWith(0, RowPoint(0));
 
   const Step steps[] = {
-      {"SB_LINEDOWN: past the header, the first row at the top", [&] { VScroll(SB_LINEDOWN); }, 1},
-      {"SB_LINEUP: the header", [&] { VScroll(SB_LINEUP); }, 0},
-      {"LVM_SCROLL by 1 pixel: a line", [&] { ScrollBy(1); }, 1},
-      {"by -1: the header again", [&] { ScrollBy(-1); }, 0},
-      {"by the header's height: a line", [&] { ScrollBy(headerHeight); }, 1},
-      {"by a pixel more than that from the top: two lines",
-       [&] { ScrollBy(-headerHeight); ScrollBy(headerHeight + 1); }, 2},
-      {"SB_PAGEDOWN from the top: the line cut at the bottom comes to the top",
-       [&] { VScroll(SB_TOP); VScroll(SB_PAGEDOWN); }, firstPage},
-      {"SB_PAGEUP: the page before, back to the header", [&] { VScroll(SB_PAGEUP); }, 0},
-      {"the group's last row", [&] { EXPECT_TRUE(Send(LVM_SCROLL, 0, 29 * rowHeight + headerHeight)); }, 30},
-      {"SB_LINEDOWN: the footer", [&] { VScroll(SB_LINEDOWN); }, 31},
-      {"SB_LINEDOWN: over the space between the groups, the next header", [&] { VScroll(SB_LINEDOWN); }, 32},
-      {"LVM_SCROLL by -1 from a header: the footer above", [&] { ScrollBy(-1); }, 31},
-      {"a wheel notch down: three lines", [&] { Wheel(-WHEEL_DELTA); }, 34},
-      {"LVM_ENSUREVISIBLE above: the row at the top", [&] { EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, 5, FALSE)); },
-       6},
-      {"SB_BOTTOM", [&] { VScroll(SB_BOTTOM); }, lastPosition},
+      {"SB_LINEDOWN: a pixel", [&] { VScroll(SB_LINEDOWN); }, 1},
+      {"SB_LINEUP", [&] { VScroll(SB_LINEUP); }, 0},
+      {"LVM_SCROLL by 5 pixels: 5", [&] { ScrollBy(5); }, 5},
+      {"by -2", [&] { ScrollBy(-2); }, 3},
+      {"SB_PAGEDOWN: the body's height", [&] { VScroll(SB_PAGEDOWN); }, 3 + body},
+      {"SB_PAGEUP", [&] { VScroll(SB_PAGEUP); }, 3},
+      {"a wheel notch down: three rows' height", [&] { Wheel(-WHEEL_DELTA); }, 3 + 3 * rowHeight},
+      {"a notch up", [&] { Wheel(WHEEL_DELTA); }, 3},
+      {"by INT_MAX: the end", [&] { ScrollBy(INT_MAX); }, last},
+      {"by INT_MIN: the top", [&] { ScrollBy(INT_MIN); }, 0},
+      {"SB_BOTTOM: the last footer at the bottom", [&] { VScroll(SB_BOTTOM); }, last},
       {"the thumb dragged past the top", [&] { DragThumb(ScreenTop() - 50); }, 0},
-      {"the thumb dragged past the end", [&] { DragThumb(ScreenBottom() + 50); }, lastPosition},
+      {"the thumb dragged past the end", [&] { DragThumb(ScreenBottom() + 50); }, last},
+      {"LVM_ENSUREVISIBLE above: the row at the top", [&] { EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, 5, FALSE)); },
+       ItemRect(5).top - bodyTop},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
     const SCROLLINFO si = Bar();
-    EXPECT_EQ(si.nMax, 63);
+    EXPECT_EQ(si.nMax, content - 1);
+    EXPECT_EQ(static_cast<int>(si.nPage), body);
     EXPECT_EQ(si.nPos, step.position);
-    EXPECT_EQ(lineTop(step.position), bodyTop);  // a whole line at the top
+    EXPECT_EQ(GroupRect(0, LVGGR_HEADER).top, bodyTop - step.position);
   }
 
-  // The last position shows the last footer; a line before it would not.
-  EXPECT_LE(GroupRect(1, LVGGR_GROUP).bottom, client.bottom);
-  EXPECT_EQ(static_cast<int>(Bar().nPage), 64 - lastPosition);
-  VScroll(SB_LINEUP);
-  EXPECT_GT(GroupRect(1, LVGGR_GROUP).bottom, client.bottom);
-
-  // End: the last row wholly in view at the bottom, in the fewest lines.
+  // End: the last row's bottom at the body's bottom.
   Key(VK_HOME);
   Key(VK_END);
   EXPECT_EQ(Focused(), 59);
-  EXPECT_LE(ItemRect(59).bottom, client.bottom);
-  EXPECT_EQ(lineTop(Position()), bodyTop);
-  VScroll(SB_LINEUP);
-  EXPECT_GT(ItemRect(59).bottom, client.bottom);
+  EXPECT_EQ(ItemRect(59).bottom, client.bottom);
 }
 
 }  // namespace

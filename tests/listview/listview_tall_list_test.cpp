@@ -174,8 +174,9 @@ TEST_F(ListViewTallList, ScrollingByTheLargestDistancesMovesWholeRows) {
   EXPECT_EQ(Position(), kRows - 1);
 }
 
-// Two groups of 50,000 rows: lines 0 (the first header), 1-50,000 (its
-// rows), 50,001 (the second header) and 50,002-100,001.
+// Two groups of 50,000 rows, more than 4 * 10^9 pixels. Group view
+// scrolls in pixels: the bar's figures stop at the int range, its thumb at
+// the end, while keys, LVM_ENSUREVISIBLE and LVM_SCROLL reach every pixel.
 TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
   Send(LVM_ENABLEGROUPVIEW, TRUE);
   for (int id = 0; id < 2; ++id) {
@@ -191,21 +192,26 @@ TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
   parentWindow_.recording = true;
   Send(WM_SETREDRAW, TRUE);
   rt::testing::PumpUntilIdle();
-  const int lines = kRows + 2;
-  EXPECT_EQ(Bar().nMax, lines - 1);
+  const SCROLLINFO si = Bar();
+  EXPECT_EQ(si.nMax, INT_MAX - 1);
+  EXPECT_EQ(static_cast<int>(si.nPage), client_.bottom);
+  const int thumbEnd = si.nMax - static_cast<int>(si.nPage) + 1;
 
   Send(WM_VSCROLL, SB_BOTTOM);
-  EXPECT_EQ(Position(), lines - 1);
+  EXPECT_EQ(Position(), thumbEnd);
+  EXPECT_EQ(ItemRect(kRows - 1).bottom, client_.bottom);  // the last row's bottom at the body's
   LVHITTESTINFO hit = Hit(Inside());
   EXPECT_EQ(hit.iItem, kRows - 1);
   EXPECT_EQ(hit.iGroup, 1);
 
   EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, kRows / 2, FALSE));  // the second group's first row
-  EXPECT_EQ(Position(), kRows / 2 + 2);
   EXPECT_EQ(TopIndex(), kRows / 2);
   EXPECT_EQ(ItemRect(kRows / 2).top, 0);
-  Send(WM_VSCROLL, SB_LINEUP);  // its header at the top
-  EXPECT_EQ(Position(), kRows / 2 + 1);
+  Send(WM_VSCROLL, SB_LINEUP);  // a pixel
+  EXPECT_EQ(ItemRect(kRows / 2).top, 1);
+  const RECT above = GroupRect(1, LVGGR_HEADER);
+  EXPECT_EQ(above.bottom, 1);
+  EXPECT_TRUE(Send(LVM_SCROLL, 0, above.top));  // its header at the top
   const RECT header = GroupRect(1, LVGGR_HEADER);
   EXPECT_EQ(header.top, 0);
   EXPECT_EQ(ItemRect(kRows / 2).top, header.bottom);
@@ -228,6 +234,10 @@ TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
   const RECT firstHeader = GroupRect(0, LVGGR_HEADER);
   EXPECT_EQ(firstHeader.top, -kFar);
   EXPECT_EQ(firstHeader.bottom - firstHeader.top, header.bottom - header.top);
+
+  Send(WM_VSCROLL, SB_TOP);
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(GroupRect(0, LVGGR_HEADER).top, 0);
 }
 
 }  // namespace

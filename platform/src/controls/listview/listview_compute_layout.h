@@ -1,5 +1,5 @@
 // The layout as a plain function of its inputs: the state (columns, rows,
-// groups, extended styles, scroll position), the font metrics, the client
+// groups, extended styles, scroll offsets), the font metrics, the client
 // rectangle and the header height. It opens no window, DC or message;
 // EnsureLayout (listview_layout.h) measures the inputs from the window and
 // applies the result (scroll bars, header position).
@@ -31,11 +31,15 @@ struct LayoutInput {
   int itemHeight = 0;     // an owner-drawn list's row height (WM_MEASUREITEM); 0 = from the font
 };
 
+// Scroll offsets in content pixels; y is 64-bit, as content y is.
+struct ScrollOffsets {
+  int x = 0;
+  long long y = 0;
+};
+
 struct ComputedLayout {
   Layout layout;  // dirty is false
-  // The state's scroll position kept inside the content: x the horizontal
-  // offset in pixels, y the top display line (listview_scroll_range.h).
-  POINT scroll{};
+  ScrollOffsets scroll;  // the state's scroll offsets kept inside the content
 };
 
 // `recycled` lends its storage: a list of 100 000 rows lays out faster in

@@ -100,7 +100,7 @@ LRESULT EnableGroupView(ListViewState& s, bool enable) {
   if (s.groupView == enable) return 0;
   if (!enable) DropGroupFocus(s);  // no group view, no group headers
   s.groupView = enable;
-  s.topLine = 0;
+  s.scrollY = 0;
   InvalidateLayout(s);
   return 1;
 }

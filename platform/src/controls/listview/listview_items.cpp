@@ -247,7 +247,7 @@ LRESULT DeleteAllItems(ListViewState& s) {
   s.rows.clear();
   NoteRowsCleared(s);
   s.focusedItem = s.selectionMark = s.hotItem = s.pressedItem = -1;
-  s.topLine = 0;
+  s.scrollY = 0;
   InvalidateLayout(s);
   return TRUE;
 }

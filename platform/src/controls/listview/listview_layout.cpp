@@ -42,13 +42,13 @@ LayoutInput MeasureInput(ListViewState& s) {
 void Store(ListViewState& s, ComputedLayout&& c) {
   s.layout = std::move(c.layout);
   s.scrollX = c.scroll.x;
-  s.topLine = c.scroll.y;
+  s.scrollY = c.scroll.y;
 }
 
 // Lays the stored layout out again when the window's client rectangle or
 // the header's height is not the one it was computed for, starting from
 // the scroll offsets `scroll`.
-void FitToWindow(ListViewState& s, const RECT& client, int headerHeight, POINT scroll) {
+void FitToWindow(ListViewState& s, const RECT& client, int headerHeight, ScrollOffsets scroll) {
   if (EqualRect(&client, &s.layout.client) && headerHeight == s.layout.headerHeight) return;
   controls::ControlFontDC dc(s.hwnd, s.font);
   ComputedLayout c{s.layout, scroll};
@@ -71,7 +71,7 @@ void EnsureLayout(ListViewState& s) {
   Layout& l = s.layout;
   if (!l.dirty) return;
   l.dirty = false;
-  const POINT requested{s.scrollX, s.topLine};
+  const ScrollOffsets requested{s.scrollX, s.scrollY};
   LayoutInput in = MeasureInput(s);
   {
     controls::ControlFontDC dc(s.hwnd, s.font);
@@ -90,7 +90,7 @@ void EnsureLayout(ListViewState& s) {
   FitToWindow(s, client, s.layout.headerHeight, requested);
   SetScrollRanges(s);
   GetClientRect(s.hwnd, &client);
-  FitToWindow(s, client, s.layout.headerHeight, POINT{s.scrollX, s.topLine});
+  FitToWindow(s, client, s.layout.headerHeight, ScrollOffsets{s.scrollX, s.scrollY});
   PlaceHeader(s);
   s.layout.dirty = false;
 }
@@ -126,8 +126,6 @@ int CountPerPage(ListViewState& s) {
   EnsureLayout(s);
   return s.layout.rowHeight > 0 ? std::max(0, BodyHeight(s) / s.layout.rowHeight) : 0;
 }
-
-long long ScrollOriginY(const ListViewState& s) { return LineTop(s.layout, s.topLine); }
 
 void LineSpan(const ListViewState& s, long long top, int height, int* clientTop, int* clientBottom) {
   const long long h = std::clamp(height, 0, kFarClientY);

@@ -13,9 +13,8 @@
 // Coordinates: "content" coordinates put (0,0) at the left of the first
 // column and the top of the first display line. Content y is 64-bit: a
 // list of many rows of a tall font passes 2^31 pixels, and it still lays
-// out, scrolls, paints and hit-tests exactly. The body shows the content
-// from the top line's top edge (ListViewState::topLine):
-// client = content - (scrollX, LineTop(topLine)) + (0, bodyTop).
+// out, scrolls, paints and hit-tests exactly.
+// client = content - (scrollX, scrollY) + (0, bodyTop).
 // Client coordinates are ints where they reach the 32-bit API (RECTs,
 // POINTs); LineSpan and ClientSpan bring content spans there, clamped
 // where they lie far from the view.
@@ -44,8 +43,8 @@ int TopIndex(ListViewState& s);
 // Whole rows that fit in the body.
 int CountPerPage(ListViewState& s);
 
-// Content y at the top of the body: the top line's top edge.
-long long ScrollOriginY(const ListViewState& s);
+// Content y at the top of the body.
+inline long long ScrollOriginY(const ListViewState& s) { return s.scrollY; }
 // Client y of content y, and back, exact (64-bit).
 inline long long ClientYOf(const ListViewState& s, long long contentY) {
   return contentY - ScrollOriginY(s) + s.layout.bodyTop;

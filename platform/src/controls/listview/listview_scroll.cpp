@@ -12,8 +12,14 @@ namespace {
 
 // Pixels per horizontal scroll line.
 constexpr int kHorizontalLine = 8;
-// Lines scrolled per wheel notch.
-constexpr int kWheelLines = 3;
+// Rows scrolled per wheel notch.
+constexpr int kWheelRows = 3;
+
+// Pixels per vertical scroll-bar unit.
+int VerticalUnitOf(const ListViewState& s) { return VerticalUnit(s.layout, s.groupView); }
+
+// The vertical offset as the bar counts it.
+int VerticalBarPos(const ListViewState& s) { return BarUnits(s.scrollY, VerticalUnitOf(s)); }
 
 void SetBar(HWND hwnd, int bar, const ScrollBarRange& range, int pos) {
   SCROLLINFO si{};
@@ -24,23 +30,6 @@ void SetBar(HWND hwnd, int bar, const ScrollBarRange& range, int pos) {
   si.nPage = static_cast<UINT>(std::max(0, range.page));
   si.nPos = pos;
   SetScrollInfo(hwnd, bar, &si, TRUE);
-}
-
-// The top line a page down reaches: the first line not wholly in view,
-// so the line cut at the bottom comes to the top; at least one line on.
-int PageDownLine(const ListViewState& s) {
-  const Layout& l = s.layout;
-  const long long bottom = ScrollOriginY(s) + BodyHeightOf(l);
-  const auto end = l.lines.begin() + LineCount(l);
-  const auto notShown = std::partition_point(l.lines.begin() + std::min(s.topLine, LineCount(l)), end,
-                                             [bottom](const DisplayLine& d) { return d.top + d.height <= bottom; });
-  return std::max(s.topLine + 1, static_cast<int>(notShown - l.lines.begin()));
-}
-
-// The top line a page up reaches: the first line from which the lines
-// above the present top fit in the body; at least one line back.
-int PageUpLine(const ListViewState& s) {
-  return std::min(s.topLine - 1, FirstLineFrom(s.layout, ScrollOriginY(s) - BodyHeightOf(s.layout)));
 }
 
 }  // namespace
@@ -57,45 +46,48 @@ void ShowScrollBars(ListViewState& s) {
 
 void SetScrollRanges(ListViewState& s) {
   const Layout& l = s.layout;
-  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? s.topLine : 0);
+  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? VerticalBarPos(s) : 0);
   SetBar(s.hwnd, SB_HORZ, l.horizontal, l.horizontal.shown ? s.scrollX : 0);
 }
 
-void ScrollTo(ListViewState& s, long long x, long long topLine) {
+void ScrollTo(ListViewState& s, long long x, long long y) {
   EnsureLayout(s);
-  const int oldX = s.scrollX, oldTop = s.topLine;
+  const int oldX = s.scrollX;
+  const long long oldY = s.scrollY;
   s.scrollX = static_cast<int>(std::clamp<long long>(x, 0, MaxScrollX(s.layout)));
-  s.topLine = static_cast<int>(std::clamp<long long>(topLine, 0, s.layout.lastTopLine));
-  if (s.scrollX == oldX && s.topLine == oldTop) return;
+  s.scrollY = std::clamp<long long>(y, 0, MaxScrollY(s.layout, s.groupView));
+  if (s.scrollX == oldX && s.scrollY == oldY) return;
   if (s.scrollX != oldX) {
     SetScrollPos(s.hwnd, SB_HORZ, s.scrollX, TRUE);
     PlaceHeader(s);
   }
-  if (s.topLine != oldTop) SetScrollPos(s.hwnd, SB_VERT, s.topLine, TRUE);
+  if (s.scrollY != oldY) SetScrollPos(s.hwnd, SB_VERT, VerticalBarPos(s), TRUE);
   InvalidateAll(s);
 }
 
 LRESULT OnVScroll(ListViewState& s, int code) {
   EnsureLayout(s);
-  long long top = s.topLine;
+  const int unit = VerticalUnitOf(s);
+  const long long page = std::max(unit, (BodyHeight(s) / unit) * unit);
+  long long y = s.scrollY;
   switch (code) {
-    case SB_LINEUP: top -= 1; break;
-    case SB_LINEDOWN: top += 1; break;
-    case SB_PAGEUP: top = PageUpLine(s); break;
-    case SB_PAGEDOWN: top = PageDownLine(s); break;
-    case SB_TOP: top = 0; break;
-    case SB_BOTTOM: top = s.layout.lastTopLine; break;
+    case SB_LINEUP: y -= unit; break;
+    case SB_LINEDOWN: y += unit; break;
+    case SB_PAGEUP: y -= page; break;
+    case SB_PAGEDOWN: y += page; break;
+    case SB_TOP: y = 0; break;
+    case SB_BOTTOM: y = MaxScrollY(s.layout, s.groupView); break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO si{};
       si.cbSize = sizeof(si);
       si.fMask = SIF_TRACKPOS;
-      if (GetScrollInfo(s.hwnd, SB_VERT, &si)) top = si.nTrackPos;
+      if (GetScrollInfo(s.hwnd, SB_VERT, &si)) y = static_cast<long long>(si.nTrackPos) * unit;
       break;
     }
     default: return 0;
   }
-  ScrollTo(s, s.scrollX, top);
+  ScrollTo(s, s.scrollX, y);
   return 0;
 }
 
@@ -120,7 +112,7 @@ LRESULT OnHScroll(ListViewState& s, int code) {
     }
     default: return 0;
   }
-  ScrollTo(s, x, s.topLine);
+  ScrollTo(s, x, s.scrollY);
   return 0;
 }
 
@@ -130,7 +122,7 @@ LRESULT OnMouseWheel(ListViewState& s, int delta) {
   int notches = s.wheelRemainder / WHEEL_DELTA;
   if (!notches) return 0;
   s.wheelRemainder -= notches * WHEEL_DELTA;
-  ScrollTo(s, s.scrollX, static_cast<long long>(s.topLine) - static_cast<long long>(notches) * kWheelLines);
+  ScrollTo(s, s.scrollX, s.scrollY - static_cast<long long>(notches) * kWheelRows * s.layout.rowHeight);
   return 0;
 }
 
@@ -151,13 +143,11 @@ LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
   NotifyScroll(s, LVN_BEGINSCROLL, dx, dy);
   if (StateOf(hwnd) != &s) return TRUE;
   EnsureLayout(s);
-  // dy becomes whole lines, rounded away from zero as the platform does:
-  // the view moves to the first line at least dy pixels on (or back).
-  const long long target = ScrollOriginY(s) + dy;
-  long long top = s.topLine;
-  if (dy > 0) top = FirstLineFrom(s.layout, target);
-  if (dy < 0) top = static_cast<long long>(FirstLineFrom(s.layout, target + 1)) - 1;
-  ScrollTo(s, static_cast<long long>(s.scrollX) + dx, top);
+  const long long unit = VerticalUnitOf(s), by = dy;
+  // Whole rows without group view, rounded away from zero as the platform
+  // does; in 64 bits, so that any dy is a distance.
+  const long long rows = by > 0 ? (by + unit - 1) / unit : -((-by + unit - 1) / unit);
+  ScrollTo(s, static_cast<long long>(s.scrollX) + dx, s.scrollY + rows * unit);
   NotifyScroll(s, LVN_ENDSCROLL, dx, dy);
   return TRUE;
 }
@@ -170,18 +160,18 @@ LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk) {
 
 bool EnsureLineVisible(ListViewState& s, int line, bool partialOk) {
   EnsureLayout(s);
-  if (line < 0 || line >= LineCount(s.layout)) return false;
+  if (line < 0 || line >= static_cast<int>(s.layout.lines.size())) return false;
   const DisplayLine& d = s.layout.lines[line];
   const long long body = BodyHeight(s);
-  const long long viewTop = ScrollOriginY(s), viewBottom = viewTop + body;
-  const long long top = d.top, bottom = d.top + d.height;
-  const bool fully = top >= viewTop && bottom <= viewBottom;
-  const bool partly = top < viewBottom && bottom > viewTop;
+  const long long top = s.scrollY, bottom = s.scrollY + body;
+  const bool fully = d.top >= top && d.top + d.height <= bottom;
+  const bool partly = d.top < bottom && d.top + d.height > top;
   if (fully || (partialOk && partly)) return true;
-  // Above the view: to the top. Below it: the fewest lines on that show it
-  // whole at the bottom (the line itself at the top when it is taller).
-  const int to = top < viewTop ? line : std::min(line, FirstLineFrom(s.layout, bottom - body));
-  ScrollTo(s, s.scrollX, to);
+  // Above the view: to its top. Below it: its bottom at the body's bottom,
+  // rounded up to a whole unit, but never past its top (a line taller
+  // than the body shows from its top).
+  const long long y = d.top < top ? d.top : std::min(d.top, RoundUpToUnit(d.top + d.height - body, VerticalUnitOf(s)));
+  ScrollTo(s, s.scrollX, y);
   return true;
 }
 

@@ -2,11 +2,10 @@
 // messages, the mouse wheel, LVM_SCROLL and LVM_ENSUREVISIBLE.
 //
 // Positions: horizontal in pixels (GetScrollPos(SB_HORZ) = ListViewState::
-// scrollX); vertical in display lines (GetScrollPos(SB_VERT) =
-// ListViewState::topLine): rows without group view, as the platform
-// counts them, and rows and group bands with it (listview_scroll_range.h).
-// So a line scrolls one line, a page the lines that were in view, a wheel
-// notch three lines, and LVM_SCROLL's dy in pixels becomes whole lines.
+// scrollX); vertical in rows without group view (as the platform reports
+// them) and in pixels with it. ListViewState::scrollY is always pixels, in
+// 64 bits; what reaches the bar is clamped to its int range
+// (listview_scroll_range.h).
 #pragma once
 
 #include "listview_state.h"
@@ -16,11 +15,11 @@ namespace rt::listview {
 // Layout: shows and hides the window's bars as the layout asks (a frame
 // change, which can resize the client area).
 void ShowScrollBars(ListViewState& s);
-// Layout: gives both bars the layout's ranges and the current positions.
+// Layout: gives both bars the layout's ranges and the current offsets.
 void SetScrollRanges(ListViewState& s);
-// Moves the view to x content pixels and top line `topLine` (each kept
-// inside the content) and repaints.
-void ScrollTo(ListViewState& s, long long x, long long topLine);
+// Moves the view to (x, y) content pixels (kept inside the content) and
+// repaints.
+void ScrollTo(ListViewState& s, long long x, long long y);
 
 LRESULT OnVScroll(ListViewState& s, int code);
 LRESULT OnHScroll(ListViewState& s, int code);

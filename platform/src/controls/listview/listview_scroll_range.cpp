@@ -5,34 +5,21 @@
 
 namespace rt::listview {
 
-int LineCount(const Layout& l) { return static_cast<int>(std::min<size_t>(l.lines.size(), INT_MAX)); }
+int VerticalUnit(const Layout& l, bool groupView) { return (!groupView && l.rowHeight > 0) ? l.rowHeight : 1; }
 
-long long LineTop(const Layout& l, int line) {
-  if (line <= 0) return 0;
-  return line < LineCount(l) ? l.lines[static_cast<size_t>(line)].top : l.contentHeight;
-}
+long long RoundUpToUnit(long long value, int unit) { return unit > 1 ? (value + unit - 1) / unit * unit : value; }
 
-int FirstLineFrom(const Layout& l, long long y) {
-  const auto end = l.lines.begin() + LineCount(l);
-  const auto found =
-      std::partition_point(l.lines.begin(), end, [y](const DisplayLine& d) { return d.top < y; });
-  return static_cast<int>(found - l.lines.begin());
-}
+int BarUnits(long long pixels, int unit) { return static_cast<int>(std::clamp<long long>(pixels / unit, 0, INT_MAX)); }
 
 int BodyHeightOf(const Layout& l) { return std::max(0, static_cast<int>(l.client.bottom) - l.bodyTop); }
 
-int LastTopLine(const Layout& l) {
-  const int count = LineCount(l);
-  if (count == 0) return 0;
-  return std::min(FirstLineFrom(l, l.contentHeight - BodyHeightOf(l)), count - 1);
-}
-
-int LastPageLines(const Layout& l) {
-  const int last = LastTopLine(l);
-  const bool fits = l.contentHeight - LineTop(l, last) <= BodyHeightOf(l);
-  return fits ? LineCount(l) - last : 0;
-}
-
 int MaxScrollX(const Layout& l) { return std::max(0, l.contentWidth - static_cast<int>(l.client.right)); }
+
+long long MaxScrollY(const Layout& l, bool groupView) {
+  const long long fit = RoundUpToUnit(std::max(0LL, l.contentHeight - BodyHeightOf(l)), VerticalUnit(l, groupView));
+  // A row taller than the body: the last row at the top, not past it.
+  if (!groupView && !l.lines.empty()) return std::min(fit, l.lines.back().top);
+  return fit;
+}
 
 }  // namespace rt::listview

@@ -100,7 +100,7 @@ struct GroupSpan {
 
 // A window scroll bar as the layout wants it: shown or hidden and, while
 // shown, SCROLLINFO's nMax and nPage (nMin is 0; the position follows the
-// scroll position). A hidden bar gets the empty range 0..0.
+// scroll offsets). A hidden bar gets the empty range 0..0.
 struct ScrollBarRange {
   bool shown = false;
   int max = 0;
@@ -121,13 +121,12 @@ struct Layout {
   int stateImageWidth = 0;  // 16 with check boxes, else 0
   int contentWidth = 0;     // sum of the column widths
   long long contentHeight = 0;  // sum of the line heights and the gaps between groups
-  int lastTopLine = 0;      // the largest vertical scroll position (listview_scroll_range.h)
   std::vector<int> columnOrder;  // column order -> column index
   std::vector<int> columnLeft;   // column index -> content x of its left edge
   std::vector<DisplayLine> lines;
   std::vector<int> lineOfItem;   // item index -> display line, -1 when not shown
   std::vector<GroupSpan> groupSpans;  // group position -> its lines (group view)
-  ScrollBarRange vertical;       // in display lines (listview_scroll_range.h)
+  ScrollBarRange vertical;       // in VerticalUnit()s (listview_scroll_range.h)
   ScrollBarRange horizontal;     // in pixels
 };
 
@@ -207,11 +206,11 @@ struct ListViewState {
   RECT headerPlaced{};  // where PlaceHeader last put the header, client coordinates
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
-  // The vertical scroll position: the display line at the top of the body
-  // (= GetScrollPos(SB_VERT)); the vertical bar counts lines, so the body
-  // always starts at a line's top edge.
-  int topLine = 0;
-  int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into lines
+  // Vertical offset in content pixels: the content y at the top of the
+  // body. 64-bit, as content y is (listview_layout.h); whole rows without
+  // group view. GetScrollPos(SB_VERT) is it in VerticalUnit()s.
+  long long scrollY = 0;
+  int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into rows
 
   std::u16string typeAhead;  // characters typed for incremental search
   DWORD lastTypeTime = 0;    // message time of the last of them
