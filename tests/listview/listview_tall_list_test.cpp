@@ -1,40 +1,48 @@
-// A list taller than the int range: 100,000 rows of a font 45,000 pixels
-// high reach past 2^31 and 2^32 pixels (a million rows of a 2,000-pixel
-// font reach past 2^31 as well, in ten times the rows). The layout keeps
-// positions in 64 bits: the bar counts every row, End and
-// LVM_ENSUREVISIBLE reach any row, hit tests and rectangles near the view
-// are exact wherever it is, and rectangles far from it are clamped to half
-// the int range, so that a caller's sums and differences of them cannot
-// overflow (a row keeps its height there; a group's rectangle has each
-// edge clamped).
+// A list taller than the int range, in two sizes: a million rows of a
+// 2,000-pixel font (past 2^31 pixels), and 100,000 rows of a 45,000-pixel
+// font (past 2^32 as well). The layout keeps positions in 64 bits: the
+// bar counts every row, End and LVM_ENSUREVISIBLE reach any row, hit tests
+// and rectangles near the view are exact wherever it is, and rectangles
+// far from it are clamped to half the int range, so that a caller's sums
+// and differences of them cannot overflow (a row keeps its height there; a
+// group's rectangle has each edge clamped).
 //
-// The rows have no text and the groups no header text: text 45,000
+// The rows have no text and the groups no header text: text thousands of
 // pixels high would be drawn as glyphs of that size. The list has no
 // column header, which the font would make taller than the list.
+#include <algorithm>
 #include <climits>
+#include <ostream>
+#include <string>
 
 #include "listview_fixture.h"
 
 namespace listview_test {
 namespace {
 
-constexpr int kRows = 100000;
+struct TallCase {
+  const char* name;
+  int rows;
+  int fontHeight;  // LOGFONT's lfHeight: the characters' height
+};
+void PrintTo(const TallCase& c, std::ostream* os) { *os << c.name; }
 constexpr long long kTwoTo31 = 1LL << 31, kTwoTo32 = 1LL << 32;
 constexpr int kFar = INT_MAX / 2;  // where the rectangles of far rows stop
 
-class ListViewTallList : public ListViewTest {
+class ListViewTallList : public ListViewTest, public ::testing::WithParamInterface<TallCase> {
  protected:
   void SetUp() override {
     ListViewTest::SetUp();
     CreateList(LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS);
     AddColumn(u"", 200);
     Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    font_ = CreateFontW(-45000, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Tahoma");
+    rows_ = GetParam().rows;
+    font_ = CreateFontW(GetParam().fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Tahoma");
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     Send(WM_SETREDRAW, FALSE);
     parentWindow_.recording = false;  // not a record of every insertion
     LVITEMW item{};
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows_; ++i) {
       item.iItem = i;
       ASSERT_EQ(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)), i);
     }
@@ -45,7 +53,7 @@ class ListViewTallList : public ListViewTest {
     const RECT first = ItemRect(0);
     ASSERT_EQ(first.top, 0);
     rowHeight_ = first.bottom;
-    ASSERT_GT(static_cast<long long>(kRows) * rowHeight_, kTwoTo32);
+    ASSERT_GT(static_cast<long long>(rows_) * rowHeight_, kTwoTo31);
     ASSERT_GT(rowHeight_, client_.bottom);  // a row fills the body
   }
   void TearDown() override {
@@ -80,15 +88,16 @@ class ListViewTallList : public ListViewTest {
     return r;
   }
 
+  int rows_ = 0;
   HFONT font_ = nullptr;
   RECT client_{};
   int rowHeight_ = 0;
 };
 
-TEST_F(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
+TEST_P(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
   SCROLLINFO si = Bar();
   EXPECT_EQ(si.nMin, 0);
-  EXPECT_EQ(si.nMax, kRows - 1);
+  EXPECT_EQ(si.nMax, rows_ - 1);
   EXPECT_EQ(si.nPage, 0u);  // no row fits wholly
   EXPECT_EQ(Send(LVM_GETCOUNTPERPAGE), 0);
 
@@ -96,21 +105,21 @@ TEST_F(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
   ASSERT_EQ(Focused(), 0);
   rt::testing::KeyPress(VK_END);
   rt::testing::PumpUntilIdle();
-  EXPECT_EQ(Focused(), kRows - 1);
-  EXPECT_EQ(Position(), kRows - 1);
-  EXPECT_EQ(TopIndex(), kRows - 1);
-  const RECT last = ItemRect(kRows - 1);
+  EXPECT_EQ(Focused(), rows_ - 1);
+  EXPECT_EQ(Position(), rows_ - 1);
+  EXPECT_EQ(TopIndex(), rows_ - 1);
+  const RECT last = ItemRect(rows_ - 1);
   EXPECT_EQ(last.top, 0);
   EXPECT_EQ(last.bottom, rowHeight_);
-  EXPECT_EQ(ItemRect(kRows - 2).top, -rowHeight_);  // near the view: exact
+  EXPECT_EQ(ItemRect(rows_ - 2).top, -rowHeight_);  // near the view: exact
   const RECT first = ItemRect(0);                    // 5 * 10^9 pixels above: clamped, its height kept
   EXPECT_EQ(first.top, -kFar);
   EXPECT_EQ(first.bottom, -kFar + rowHeight_);
 
   LVHITTESTINFO hit = Hit(Inside());
-  EXPECT_EQ(hit.iItem, kRows - 1);
+  EXPECT_EQ(hit.iItem, rows_ - 1);
   EXPECT_TRUE(hit.flags & LVHT_ONITEM);
-  EXPECT_EQ(Hit(Inside(), LVM_SUBITEMHITTEST).iItem, kRows - 1);
+  EXPECT_EQ(Hit(Inside(), LVM_SUBITEMHITTEST).iItem, rows_ - 1);
 
   // The selected row is painted there, highlighted across the row.
   POINT screen = ScreenOf(list_, POINT{100, client_.bottom / 2});
@@ -118,28 +127,29 @@ TEST_F(ListViewTallList, TheBarCountsEveryRowAndEndReachesTheLast) {
 
   // The distance to a far row, as a program works it out for LVM_SCROLL,
   // fits an int and scrolls toward that row.
-  const int toFirst = ItemRect(0).top - ItemRect(kRows - 1).top;
+  const int toFirst = ItemRect(0).top - ItemRect(rows_ - 1).top;
   EXPECT_TRUE(Send(LVM_SCROLL, 0, toFirst));
-  EXPECT_EQ(Position(), kRows - 1 - FirstRowFrom(kFar));
+  EXPECT_EQ(Position(), rows_ - 1 - FirstRowFrom(kFar));
 
   rt::testing::KeyPress(VK_HOME);
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(Position(), 0);
   EXPECT_EQ(ItemRect(0).top, 0);
-  const RECT far = ItemRect(kRows - 1);
+  const RECT far = ItemRect(rows_ - 1);
   EXPECT_EQ(far.top, kFar - rowHeight_);
   EXPECT_EQ(far.bottom, kFar);
 }
 
-TEST_F(ListViewTallList, EnsureVisibleAndHitTestsPastTwoToThe31And32) {
+TEST_P(ListViewTallList, EnsureVisibleAndHitTestsPastTwoToThe31And32) {
   const int pastInt = FirstRowFrom(kTwoTo31), pastUint = FirstRowFrom(kTwoTo32);
-  for (int row : {pastInt, pastInt - 1, pastUint, pastUint - 1, 54321, kRows - 1, 1, 0}) {
+  for (int row : {pastInt, pastInt - 1, pastUint, pastUint - 1, 54321, rows_ - 1, 1, 0}) {
+    if (row >= rows_) continue;  // 2^32 pixels lie past the end of the shorter list
     SCOPED_TRACE(row);
     EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, row, FALSE));
     EXPECT_EQ(Position(), row);
     EXPECT_EQ(TopIndex(), row);
     EXPECT_EQ(ItemRect(row).top, 0);
-    if (row + 1 < kRows) {
+    if (row + 1 < rows_) {
       EXPECT_EQ(ItemRect(row + 1).top, rowHeight_);
     }
     if (row > 0) {
@@ -155,29 +165,31 @@ TEST_F(ListViewTallList, EnsureVisibleAndHitTestsPastTwoToThe31And32) {
   }
 }
 
-TEST_F(ListViewTallList, ScrollingByTheLargestDistancesMovesWholeRows) {
+TEST_P(ListViewTallList, ScrollingByTheLargestDistancesMovesWholeRows) {
   const int step = FirstRowFrom(INT_MAX);  // INT_MAX pixels, rounded up to rows
+  ASSERT_LT(step, rows_);
   EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MAX));
   EXPECT_EQ(Position(), step);
-  EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MAX));
-  EXPECT_EQ(Position(), 2 * step);
-  EXPECT_EQ(ItemRect(2 * step).top, 0);
+  EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MAX));  // as far again, or to the end
+  const int second = std::min(2 * step, rows_ - 1);
+  EXPECT_EQ(Position(), second);
+  EXPECT_EQ(ItemRect(second).top, 0);
   // INT_MIN back, rounded away from zero: the last row at or above the target.
   EXPECT_TRUE(Send(LVM_SCROLL, 0, INT_MIN));
-  const long long target = 2LL * step * rowHeight_ + INT_MIN;
+  const long long target = static_cast<long long>(second) * rowHeight_ + INT_MIN;
   EXPECT_EQ(Position(), static_cast<int>(target / rowHeight_));
   Send(WM_VSCROLL, SB_BOTTOM);
-  EXPECT_EQ(Position(), kRows - 1);
+  EXPECT_EQ(Position(), rows_ - 1);
   Send(WM_VSCROLL, SB_PAGEUP);  // a page of no whole rows is still one
-  EXPECT_EQ(Position(), kRows - 2);
+  EXPECT_EQ(Position(), rows_ - 2);
   Send(WM_VSCROLL, SB_LINEDOWN);
-  EXPECT_EQ(Position(), kRows - 1);
+  EXPECT_EQ(Position(), rows_ - 1);
 }
 
-// Two groups of 50,000 rows, more than 4 * 10^9 pixels. Group view
+// Two groups of half the rows each, past 2^31 pixels. Group view
 // scrolls in pixels: the bar's figures stop at the int range, its thumb at
 // the end, while keys, LVM_ENSUREVISIBLE and LVM_SCROLL reach every pixel.
-TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
+TEST_P(ListViewTallList, GroupViewPastTheIntRange) {
   Send(LVM_ENABLEGROUPVIEW, TRUE);
   for (int id = 0; id < 2; ++id) {
     LVGROUP g{};
@@ -188,7 +200,7 @@ TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
   }
   Send(WM_SETREDRAW, FALSE);
   parentWindow_.recording = false;
-  for (int i = 0; i < kRows; ++i) JoinGroup(i, i < kRows / 2 ? 0 : 1);
+  for (int i = 0; i < rows_; ++i) JoinGroup(i, i < rows_ / 2 ? 0 : 1);
   parentWindow_.recording = true;
   Send(WM_SETREDRAW, TRUE);
   rt::testing::PumpUntilIdle();
@@ -199,22 +211,22 @@ TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
 
   Send(WM_VSCROLL, SB_BOTTOM);
   EXPECT_EQ(Position(), thumbEnd);
-  EXPECT_EQ(ItemRect(kRows - 1).bottom, client_.bottom);  // the last row's bottom at the body's
+  EXPECT_EQ(ItemRect(rows_ - 1).bottom, client_.bottom);  // the last row's bottom at the body's
   LVHITTESTINFO hit = Hit(Inside());
-  EXPECT_EQ(hit.iItem, kRows - 1);
+  EXPECT_EQ(hit.iItem, rows_ - 1);
   EXPECT_EQ(hit.iGroup, 1);
 
-  EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, kRows / 2, FALSE));  // the second group's first row
-  EXPECT_EQ(TopIndex(), kRows / 2);
-  EXPECT_EQ(ItemRect(kRows / 2).top, 0);
+  EXPECT_TRUE(Send(LVM_ENSUREVISIBLE, rows_ / 2, FALSE));  // the second group's first row
+  EXPECT_EQ(TopIndex(), rows_ / 2);
+  EXPECT_EQ(ItemRect(rows_ / 2).top, 0);
   Send(WM_VSCROLL, SB_LINEUP);  // a pixel
-  EXPECT_EQ(ItemRect(kRows / 2).top, 1);
+  EXPECT_EQ(ItemRect(rows_ / 2).top, 1);
   const RECT above = GroupRect(1, LVGGR_HEADER);
   EXPECT_EQ(above.bottom, 1);
   EXPECT_TRUE(Send(LVM_SCROLL, 0, above.top));  // its header at the top
   const RECT header = GroupRect(1, LVGGR_HEADER);
   EXPECT_EQ(header.top, 0);
-  EXPECT_EQ(ItemRect(kRows / 2).top, header.bottom);
+  EXPECT_EQ(ItemRect(rows_ / 2).top, header.bottom);
   hit = Hit(Inside());
   EXPECT_EQ(hit.iItem, -1);
   EXPECT_EQ(hit.flags, static_cast<UINT>(LVHT_EX_GROUP_HEADER));
@@ -239,6 +251,11 @@ TEST_F(ListViewTallList, GroupViewPastTheIntRange) {
   EXPECT_EQ(Position(), 0);
   EXPECT_EQ(GroupRect(0, LVGGR_HEADER).top, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ListViewTallList,
+                         ::testing::Values(TallCase{"MillionRowsOf2000PixelFont", 1000000, -2000},
+                                           TallCase{"PastTwoToThe32", 100000, -45000}),
+                         [](const ::testing::TestParamInfo<TallCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace listview_test
