@@ -39,11 +39,26 @@ class ListViewTallList : public ListViewTest, public ::testing::WithParamInterfa
     rows_ = GetParam().rows;
     font_ = CreateFontW(GetParam().fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Tahoma");
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // No notice per row when the list goes: a million of them cost seconds
+    // under the sanitizers.
+    answer_ = [](const Notice& n) -> LRESULT { return n.code == LVN_DELETEALLITEMS; };
+    // Groups 0 and 1 take the first and the second half of the rows; they
+    // show once group view is on.
+    for (int id = 0; id < 2; ++id) {
+      LVGROUP g{};
+      g.cbSize = sizeof(LVGROUP);
+      g.mask = LVGF_GROUPID;
+      g.iGroupId = id;
+      ASSERT_EQ(Send(LVM_INSERTGROUP, id, reinterpret_cast<LPARAM>(&g)), id);
+    }
     Send(WM_SETREDRAW, FALSE);
+    Send(LVM_SETITEMCOUNT, rows_);
     parentWindow_.recording = false;  // not a record of every insertion
     LVITEMW item{};
+    item.mask = LVIF_GROUPID;
     for (int i = 0; i < rows_; ++i) {
       item.iItem = i;
+      item.iGroupId = i < rows_ / 2 ? 0 : 1;
       ASSERT_EQ(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)), i);
     }
     parentWindow_.recording = true;
@@ -191,18 +206,6 @@ TEST_P(ListViewTallList, ScrollingByTheLargestDistancesMovesWholeRows) {
 // the end, while keys, LVM_ENSUREVISIBLE and LVM_SCROLL reach every pixel.
 TEST_P(ListViewTallList, GroupViewPastTheIntRange) {
   Send(LVM_ENABLEGROUPVIEW, TRUE);
-  for (int id = 0; id < 2; ++id) {
-    LVGROUP g{};
-    g.cbSize = sizeof(LVGROUP);
-    g.mask = LVGF_GROUPID;
-    g.iGroupId = id;
-    ASSERT_EQ(Send(LVM_INSERTGROUP, id, reinterpret_cast<LPARAM>(&g)), id);
-  }
-  Send(WM_SETREDRAW, FALSE);
-  parentWindow_.recording = false;
-  for (int i = 0; i < rows_; ++i) JoinGroup(i, i < rows_ / 2 ? 0 : 1);
-  parentWindow_.recording = true;
-  Send(WM_SETREDRAW, TRUE);
   rt::testing::PumpUntilIdle();
   const SCROLLINFO si = Bar();
   EXPECT_EQ(si.nMax, INT_MAX - 1);
