@@ -1,5 +1,6 @@
 // Fills, lines and raster operations land on exact pixels.
 #include <algorithm>
+#include <climits>
 
 #include "canvas_fixture.h"
 
@@ -147,6 +148,24 @@ TEST_F(ShapeTest, DrawFocusRectTwiceRestoresThePixels) {
   EXPECT_EQ(Row(2, 2, 12), "#.#.#.#.#.");
   EXPECT_EQ(Pixel(5, 5), kWhite);  // the inside is untouched
   DrawFocusRect(hdc_, &r);
+  EXPECT_EQ(InkBox().right, 0);
+}
+
+// A frame far larger than the surface (a row as wide as a hostile column)
+// is drawn where the surface is, with its dots in the same places, and
+// costs no more than the surface: the part beyond it is never walked.
+TEST_F(ShapeTest, DrawFocusRectFarBeyondTheSurfaceDrawsTheVisiblePart) {
+  RECT r{2, 2, INT_MAX, INT_MAX};
+  ASSERT_TRUE(DrawFocusRect(hdc_, &r));
+  EXPECT_EQ(Row(2, 2, 12), "#.#.#.#.#.");
+  EXPECT_EQ(Column(2, 2, 12), "#.#.#.#.#.");
+  EXPECT_EQ(InkBox().right, 63);   // the last dot of the top side: x 62
+  EXPECT_EQ(InkBox().bottom, 47);  // and of the left side: y 46
+  EXPECT_EQ(Pixel(63, 47), kWhite);  // inside: the far sides lie beyond the surface
+  DrawFocusRect(hdc_, &r);
+  EXPECT_EQ(InkBox().right, 0);
+  RECT around{INT_MIN, INT_MIN, INT_MAX, INT_MAX};  // every side beyond the surface
+  ASSERT_TRUE(DrawFocusRect(hdc_, &around));
   EXPECT_EQ(InkBox().right, 0);
 }
 

@@ -104,14 +104,28 @@ BOOL WINAPI DrawFocusRect(HDC hdc, const RECT* rect) {
       }
     }
   };
-  for (int y = outer.top; y < outer.bottom; ++y) {
+  // Only the part of the frame the clip can reach is walked: a rectangle
+  // as wide as the int range costs no more than one as wide as the target.
+  // The dots keep their places, as their parity comes from x and y alone.
+  if (clip.empty()) return TRUE;
+  RECT reach = clip.front();
+  for (const RECT& c : clip) {
+    reach.left = std::min(reach.left, c.left);
+    reach.top = std::min(reach.top, c.top);
+    reach.right = std::max(reach.right, c.right);
+    reach.bottom = std::max(reach.bottom, c.bottom);
+  }
+  auto span = [&](int from, int to, int y) {
+    for (int x = std::max(from, reach.left), end = std::min(to, reach.right); x < end; ++x) invert(x, y);
+  };
+  for (int y = std::max(outer.top, reach.top), end = std::min(outer.bottom, reach.bottom); y < end; ++y) {
     bool side = y >= inner.top && y < inner.bottom && inner.right > inner.left;
     if (!side) {
-      for (int x = outer.left; x < outer.right; ++x) invert(x, y);
+      span(outer.left, outer.right, y);
       continue;
     }
-    for (int x = outer.left; x < inner.left; ++x) invert(x, y);
-    for (int x = inner.right; x < outer.right; ++x) invert(x, y);
+    span(outer.left, inner.left, y);
+    span(inner.right, outer.right, y);
   }
   cairo_surface_mark_dirty(s);
   TargetChanged(dc);
