@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -108,7 +109,8 @@ extern RecordSlots g_recordSlots;
 // around), and the base itself into slot 0, which no window has.
 inline size_t HandleSlot(HWND hwnd) {
   const uintptr_t distance = reinterpret_cast<uintptr_t>(hwnd) - kHandleBase;
-  return static_cast<size_t>((distance >> 1) | (distance << 63));
+  constexpr int kTopBit = std::numeric_limits<uintptr_t>::digits - 1;
+  return static_cast<size_t>((distance >> 1) | (distance << kTopBit));
 }
 
 // FindWindowRecord (window.h) for the hot paths of this folder.
