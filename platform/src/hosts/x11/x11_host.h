@@ -96,6 +96,7 @@ class X11Host : public Host {
     bool popup = false;
     bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
+    bool cursorDefined = false;  // carries the current cursor (set once it is mapped)
     RECT rect{};             // screen rectangle as last set or reported, logical
     RECT shown{};            // the same in device pixels: where the X window is
     int width = 0, height = 0;
@@ -116,6 +117,7 @@ class X11Host : public Host {
   void PutPixels(HostWindow& w, int left, int top, int right, int bottom);
   // x11_pointer.cpp
   Cursor CursorFor(Shape shape);
+  void ShowCursorOn(HostWindow& w);
   // x11_events.cpp: one X event into a host event; false when it makes none.
   bool Translate(XEvent& xe, HostEvent* out);
   bool TranslateStructure(XEvent& xe, HostEvent* out);
