@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gdi/canvas.h"
+#include "gdi/font_faces.h"
 #include "gdi/fonts.h"
 
 using namespace rt::gdi;
@@ -90,12 +91,13 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   if (!dc || !rect || (!text && count != 0)) return 0;
   FontObject* font = SelectedFont(dc);
   if (!font) return 0;
+  const FontMetrics& metrics = font->face->Metrics();
   int length = TextLength(text, count);
   ShownText shown = ApplyPrefixes(text, length, format);
   int begin = -1, end = -1;
   std::string utf8 = Utf8WithRange(shown.shown, shown.mnemonic, &begin, &end);
 
-  const int lineHeight = font->metrics.ascent + font->metrics.descent;
+  const int lineHeight = metrics.ascent + metrics.descent;
   const int rectWidth = std::max<LONG>(0, rect->right - rect->left);
   const bool singleLine = format & DT_SINGLELINE;
   PangoLayout* layout = MakeLayout(font, utf8);
@@ -109,7 +111,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   }
   if (format & DT_EXPANDTABS) {
     // Tab stops every eight average characters.
-    PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, 8 * font->metrics.aveCharWidth);
+    PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, 8 * metrics.aveCharWidth);
     pango_layout_set_tabs(layout, tabs);
     pango_tab_array_free(tabs);
   }
@@ -154,7 +156,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
     for (const PlacedLine& l : lines) {
       if (dc->state.bkMode == OPAQUE) canvas.FillRect(RECT{l.x, l.top, l.x + l.width, l.top + lineHeight}, dc->state.bkColor);
       SetSourceColor(cr, dc->state.textColor);
-      cairo_move_to(cr, l.x - l.inkOffset, l.top + font->metrics.ascent);
+      cairo_move_to(cr, l.x - l.inkOffset, l.top + metrics.ascent);
       pango_cairo_show_layout_line(cr, l.line);
     }
   }

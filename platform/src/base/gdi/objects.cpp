@@ -4,7 +4,6 @@
 #include "gdi/objects.h"
 
 #include <cairo.h>
-#include <pango/pango.h>
 
 #include <cstdio>
 #include <cstring>
@@ -52,9 +51,6 @@ void Trace(const char* what, uintptr_t handle, const char* kind) {
 
 }  // namespace
 
-FontObject::~FontObject() {
-  if (description) pango_font_description_free(description);
-}
 BitmapObject::~BitmapObject() {
   if (surface) cairo_surface_destroy(surface);
 }

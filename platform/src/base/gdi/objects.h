@@ -17,7 +17,6 @@
 #include "system/pixel_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace rt::gdi {
 
@@ -48,15 +47,14 @@ struct FontMetrics {
   int descent = 0;
   int emHeight = 0;     // character height in pixels (the -lfHeight form)
   int aveCharWidth = 0;
-  int maxCharWidth = 0;
 };
+
+class FontFace;
 
 struct FontObject : GdiObject {
   FontObject() : GdiObject(ObjectKind::Font) {}
-  ~FontObject() override;
   LOGFONTW logFont{};
-  PangoFontDescription* description = nullptr;  // the mapped host font
-  FontMetrics metrics;
+  FontFace* face = nullptr;  // the mapped host font, shared (font_faces.h)
 };
 
 // A bitmap keeps its pixels as a 32-bit opaque cairo surface. DIB sections
