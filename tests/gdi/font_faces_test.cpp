@@ -121,9 +121,17 @@ TEST_F(FontFaceTest, FontsOfTheSameFaceShareItAndOthersDoNot) {
 }
 
 TEST_F(FontFaceTest, RememberedWidthsMatchAFreshMeasurementAcrossFontChanges) {
-  const std::vector<std::u16string> texts = {
-      u"Country", u"Country7", u"City 12", u"  trailing  ", u"W", u"Ärger über Öl", u"mixed \u0436\u0436 text",
-      u"tab\tstop", u"a\u0301", u"\U0001F600 emoji", u"Country", u"0123456789"};
+  // Plain runs and the texts a layout treats on its own (tabs, breaks,
+  // controls), in several scripts and directions, with fallback fonts.
+  std::vector<std::u16string> texts = {
+      u"Country", u"Country7", u"City 12", u"  trailing  ", u" ", u"W", u"\u00c4rger \u00fcber \u00d6l",
+      u"mixed \u0436\u0436 text", u"tab\tstop", u"\ttwo\t\ttabs", u"line\nbreak", u"cr\rlf\r\n", u"nul\u0001",
+      u"para\u2029sep", u"a\u0301", u"\U0001F600 emoji", u"0123456789", u"fi ffl AV To Wa", u"soft\u00adhyphen",
+      u"zero\u200bwidth\u200djoin", u"nbsp\u00a0here", u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd",
+      u"\u0645\u0631\u062d\u0628\u0627 123", u"\u4e2d\u6587\u5b57", u"\u0928\u092e\u0938\u094d\u0924\u0947",
+      u"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35", u"\u03b1\u03b2\u03b3 \u0394", u"x\ufe0f\u20e3",
+      u"\xd800 lone", u"Country"};
+  for (char16_t c = 0x21; c < 0x7F; ++c) texts.push_back(std::u16string(1, c) + u"x" + std::u16string(3, c));
   HFONT fonts[] = {MakeFont(u"MS Shell Dlg", -11), MakeFont(u"MS Shell Dlg", -11, FW_BOLD),
                    MakeFont(u"Courier New", -13), MakeFont(u"MS Shell Dlg", -11, FW_NORMAL, true),
                    MakeFont(u"Times New Roman", -20)};

@@ -19,6 +19,42 @@ constexpr size_t kRememberedWidths = 4096;
 
 unsigned MeasuringSerial() { return pango_context_get_serial(MeasureContext()); }
 
+// Text that a layout of one paragraph shows as the plain run of its
+// glyphs: no tabs (which go to tab stops), line or paragraph separators or
+// other control characters (which a layout handles on its own).
+bool IsPlainRun(std::u16string_view text) {
+  for (char16_t c : text)
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029) return false;
+  return true;
+}
+
+// The width a one-paragraph layout gives plain text: the advances of its
+// items shaped as a layout shapes them, rounded up to whole pixels as
+// pango_layout_get_pixel_size rounds. Unlike a layout this asks for no
+// glyph extents, so glyphs that are only measured are never loaded.
+int ShapedWidth(const PangoFontDescription* description, const std::string& utf8) {
+  PangoContext* context = MeasureContext();
+  int length = int(utf8.size());
+  PangoAttrList* attrs = pango_attr_list_new();
+  pango_attr_list_insert(attrs, pango_attr_font_desc_new(description));
+  GList* items = pango_itemize(context, utf8.data(), 0, length, attrs, nullptr);
+  PangoShapeFlags flags =
+      pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+  PangoGlyphString* glyphs = pango_glyph_string_new();
+  long width = 0;
+  for (GList* l = items; l; l = l->next) {
+    auto* item = static_cast<PangoItem*>(l->data);
+    pango_shape_with_flags(utf8.data() + item->offset, item->length, utf8.data(), length, &item->analysis, glyphs,
+                           flags);
+    width += pango_glyph_string_get_width(glyphs);
+    pango_item_free(item);
+  }
+  g_list_free(items);
+  pango_glyph_string_free(glyphs);
+  pango_attr_list_unref(attrs);
+  return int((width + PANGO_SCALE - 1) / PANGO_SCALE);
+}
+
 PangoFontDescription* DescriptionOf(const FaceKey& key) {
   PangoFontDescription* d = pango_font_description_new();
   pango_font_description_set_family(d, key.family);
@@ -81,14 +117,19 @@ int FontFace::TextWidth(std::u16string_view text) {
   lookup_.assign(text.begin(), text.end());
   auto found = widths_.find(lookup_);
   if (found != widths_.end()) return found->second;
-  if (!measuring_) {
-    measuring_ = NewLayout(std::string());
-    pango_layout_set_single_paragraph_mode(measuring_, TRUE);
-  }
   std::string utf8 = ToUtf8(text.data(), int(text.size()));
-  pango_layout_set_text(measuring_, utf8.data(), int(utf8.size()));
-  int width = 0, height = 0;
-  pango_layout_get_pixel_size(measuring_, &width, &height);
+  int width = 0;
+  if (IsPlainRun(text)) {
+    width = ShapedWidth(description_, utf8);
+  } else {
+    if (!measuring_) {
+      measuring_ = NewLayout(std::string());
+      pango_layout_set_single_paragraph_mode(measuring_, TRUE);
+    }
+    pango_layout_set_text(measuring_, utf8.data(), int(utf8.size()));
+    int height = 0;
+    pango_layout_get_pixel_size(measuring_, &width, &height);
+  }
   if (widths_.size() >= kRememberedWidths) widths_.clear();
   widths_.emplace(lookup_, width);
   return width;

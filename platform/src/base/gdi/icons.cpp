@@ -52,11 +52,11 @@ HBITMAP BitmapFromSurface(cairo_surface_t* s, int width, int height, int rowOffs
 // device pixels with, when the icon has a sharper one than its own: the
 // one of exactly that size, else the smallest larger one (shrinking loses
 // less than enlarging), else the largest. Null: the icon's own image.
-const IconObject::SharperImage* SharperImageFor(const IconObject* icon, int deviceWidth, int deviceHeight) {
+const IconObject::SharperImage* SharperImageFor(IconObject* icon, int deviceWidth, int deviceHeight) {
   auto fits = [&](int w, int h) { return w >= deviceWidth && h >= deviceHeight; };
   const IconObject::SharperImage* best = nullptr;
   int bestWidth = icon->width, bestHeight = icon->height;  // the icon's own image to beat
-  for (const IconObject::SharperImage& s : icon->sharper) {
+  for (const IconObject::SharperImage& s : SharperImages(icon)) {
     bool better;
     if (bestWidth == deviceWidth && bestHeight == deviceHeight) {
       better = false;

@@ -108,6 +108,15 @@ bool AddSharperIconImage(HICON icon, HICON other) {
   return true;
 }
 
+const std::vector<IconObject::SharperImage>& SharperImages(IconObject* icon) {
+  if (icon->loadSharper) {
+    std::function<void()> load = std::move(icon->loadSharper);
+    icon->loadSharper = nullptr;
+    load();
+  }
+  return icon->sharper;
+}
+
 DWORD LiveObjectCount() {
   DWORD n = 0;
   for (auto& [h, o] : Table().objects)

@@ -157,8 +157,10 @@ HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy,
   if (!image) return nullptr;
   if (flags & LR_DEFAULTSIZE) DefaultSize(icon, &cx, &cy);
   HICON made = CreateIconFromResourceEx(const_cast<PBYTE>(image), imageSize, icon, 0x00030000, cx, cy, flags);
-  if (gdi::IconObject* object = icon ? gdi::FindIcon(made) : nullptr)
-    AddSharperImages(module, dir, made, object->width, object->height, flags);
+  if (gdi::IconObject* object = icon ? gdi::FindIcon(made) : nullptr) {
+    int width = object->width, height = object->height;
+    object->loadSharper = [=] { AddSharperImages(module, dir, made, width, height, flags); };
+  }
   return made;
 }
 
