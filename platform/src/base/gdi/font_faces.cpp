@@ -8,6 +8,7 @@
 
 #include "gdi/font_metrics.h"
 #include "gdi/fonts.h"
+#include "gdi/shaped_text.h"
 
 namespace rt::gdi {
 namespace {
@@ -18,42 +19,6 @@ namespace {
 constexpr size_t kRememberedWidths = 4096;
 
 unsigned MeasuringSerial() { return pango_context_get_serial(MeasureContext()); }
-
-// Text that a layout of one paragraph shows as the plain run of its
-// glyphs: no tabs (which go to tab stops), line or paragraph separators or
-// other control characters (which a layout handles on its own).
-bool IsPlainRun(std::u16string_view text) {
-  for (char16_t c : text)
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029) return false;
-  return true;
-}
-
-// The width a one-paragraph layout gives plain text: the advances of its
-// items shaped as a layout shapes them, rounded up to whole pixels as
-// pango_layout_get_pixel_size rounds. Unlike a layout this asks for no
-// glyph extents, so glyphs that are only measured are never loaded.
-int ShapedWidth(const PangoFontDescription* description, const std::string& utf8) {
-  PangoContext* context = MeasureContext();
-  int length = int(utf8.size());
-  PangoAttrList* attrs = pango_attr_list_new();
-  pango_attr_list_insert(attrs, pango_attr_font_desc_new(description));
-  GList* items = pango_itemize(context, utf8.data(), 0, length, attrs, nullptr);
-  PangoShapeFlags flags =
-      pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
-  PangoGlyphString* glyphs = pango_glyph_string_new();
-  long width = 0;
-  for (GList* l = items; l; l = l->next) {
-    auto* item = static_cast<PangoItem*>(l->data);
-    pango_shape_with_flags(utf8.data() + item->offset, item->length, utf8.data(), length, &item->analysis, glyphs,
-                           flags);
-    width += pango_glyph_string_get_width(glyphs);
-    pango_item_free(item);
-  }
-  g_list_free(items);
-  pango_glyph_string_free(glyphs);
-  pango_attr_list_unref(attrs);
-  return int((width + PANGO_SCALE - 1) / PANGO_SCALE);
-}
 
 PangoFontDescription* DescriptionOf(const FaceKey& key) {
   PangoFontDescription* d = pango_font_description_new();
@@ -120,7 +85,7 @@ int FontFace::TextWidth(std::u16string_view text) {
   std::string utf8 = ToUtf8(text.data(), int(text.size()));
   int width = 0;
   if (IsPlainRun(text)) {
-    width = ShapedWidth(description_, utf8);
+    width = ShapedLine(description_, utf8).Width();
   } else {
     if (!measuring_) {
       measuring_ = NewLayout(std::string());
