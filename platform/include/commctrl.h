@@ -44,6 +44,57 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* icc);
 #define NM_HOVER (NM_FIRST - 13)
 #define NM_RELEASEDCAPTURE (NM_FIRST - 16)
 
+#define CLR_NONE 0xFFFFFFFFL
+#define CLR_DEFAULT 0xFF000000L
+
+// ------------------------------------------------------------- custom draw
+// NM_CUSTOMDRAW: the control asks its parent before and after it draws
+// itself, each item and (list-view, report view) each sub-item.
+#define CDDS_PREPAINT 0x00000001
+#define CDDS_POSTPAINT 0x00000002
+#define CDDS_PREERASE 0x00000003
+#define CDDS_POSTERASE 0x00000004
+#define CDDS_ITEM 0x00010000
+#define CDDS_ITEMPREPAINT (CDDS_ITEM | CDDS_PREPAINT)
+#define CDDS_ITEMPOSTPAINT (CDDS_ITEM | CDDS_POSTPAINT)
+#define CDDS_ITEMPREERASE (CDDS_ITEM | CDDS_PREERASE)
+#define CDDS_ITEMPOSTERASE (CDDS_ITEM | CDDS_POSTERASE)
+#define CDDS_SUBITEM 0x00020000
+
+#define CDRF_DODEFAULT 0x00000000
+#define CDRF_NEWFONT 0x00000002
+#define CDRF_SKIPDEFAULT 0x00000004
+#define CDRF_DOERASE 0x00000008
+#define CDRF_SKIPPOSTPAINT 0x00000100
+#define CDRF_NOTIFYPOSTPAINT 0x00000010
+#define CDRF_NOTIFYITEMDRAW 0x00000020
+#define CDRF_NOTIFYSUBITEMDRAW 0x00000020
+#define CDRF_NOTIFYPOSTERASE 0x00000040
+
+#define CDIS_SELECTED 0x0001
+#define CDIS_GRAYED 0x0002
+#define CDIS_DISABLED 0x0004
+#define CDIS_CHECKED 0x0008
+#define CDIS_FOCUS 0x0010
+#define CDIS_DEFAULT 0x0020
+#define CDIS_HOT 0x0040
+#define CDIS_MARKED 0x0080
+#define CDIS_INDETERMINATE 0x0100
+#define CDIS_SHOWKEYBOARDCUES 0x0200
+#define CDIS_NEARHOT 0x0400
+#define CDIS_OTHERSIDEHOT 0x0800
+#define CDIS_DROPHILITED 0x1000
+
+typedef struct tagNMCUSTOMDRAWINFO {
+  NMHDR hdr;
+  DWORD dwDrawStage;
+  HDC hdc;
+  RECT rc;
+  DWORD_PTR dwItemSpec;
+  UINT uItemState;
+  LPARAM lItemlParam;
+} NMCUSTOMDRAW, *LPNMCUSTOMDRAW;
+
 // --------------------------------------------------------------- list-view
 #define LVS_ICON 0x0000
 #define LVS_REPORT 0x0001
@@ -156,6 +207,14 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* icc);
 #define LVM_ISGROUPVIEWENABLED (LVM_FIRST + 175)
 #define LVM_GETNEXTITEMINDEX (LVM_FIRST + 211)
 #define LVM_DELETECOLUMN (LVM_FIRST + 28)
+
+// Colours.
+#define LVM_GETBKCOLOR (LVM_FIRST + 0)
+#define LVM_SETBKCOLOR (LVM_FIRST + 1)
+#define LVM_GETTEXTCOLOR (LVM_FIRST + 35)
+#define LVM_SETTEXTCOLOR (LVM_FIRST + 36)
+#define LVM_GETTEXTBKCOLOR (LVM_FIRST + 37)
+#define LVM_SETTEXTBKCOLOR (LVM_FIRST + 38)
 
 #define LVIF_TEXT 0x00000001
 #define LVIF_IMAGE 0x00000002
@@ -426,6 +485,32 @@ typedef struct tagNMLVLINK {
   int iItem;
   int iSubItem;
 } NMLVLINK, *PNMLVLINK;
+
+// NM_CUSTOMDRAW from a list-view. dwItemType tells rows from group headers.
+#define LVCDI_ITEM 0x00000000
+#define LVCDI_GROUP 0x00000001
+#define LVCDI_ITEMSLIST 0x00000002
+
+#define LVCDRF_NOSELECT 0x00010000
+#define LVCDRF_NOGROUPFRAME 0x00020000
+
+typedef struct tagNMLVCUSTOMDRAW {
+  NMCUSTOMDRAW nmcd;
+  COLORREF clrText;
+  COLORREF clrTextBk;
+  int iSubItem;
+  DWORD dwItemType;
+  COLORREF clrFace;
+  int iIconEffect;
+  int iIconPhase;
+  int iPartId;
+  int iStateId;
+  RECT rcText;
+  UINT uAlign;
+} NMLVCUSTOMDRAW, *LPNMLVCUSTOMDRAW;
+
+// The form of the structure that ends after clrTextBk, as older callers know it.
+#define NMLVCUSTOMDRAW_V3_SIZE (offsetof(NMLVCUSTOMDRAW, clrTextBk) + sizeof(COLORREF))
 
 typedef int(CALLBACK* PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
 typedef int(CALLBACK* PFNLVGROUPCOMPARE)(int, int, void*);

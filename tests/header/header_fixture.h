@@ -142,15 +142,18 @@ class HeaderFixture : public ::testing::Test {
   }
 
   // What the parent received: its WM_NOTIFYs and WM_CONTEXTMENUs in order.
+  // Here and below without the NM_CUSTOMDRAW stages every paint sends.
   std::vector<ParentEvent> Events() const {
     std::vector<ParentEvent> events;
     for (const Message& m : parentWindow_.log.Only({WM_NOTIFY, WM_CONTEXTMENU}))
-      events.push_back(m.Detail<ParentEvent>());
+      if (m.code != NM_CUSTOMDRAW) events.push_back(m.Detail<ParentEvent>());
     return events;
   }
   void ClearEvents() { parentWindow_.log.Clear(); }
   // The parent's WM_NOTIFYs, to compare with MatchesSequence.
-  std::vector<Message> Notifications() const { return parentWindow_.log.Notifications(); }
+  std::vector<Message> Notifications() const {
+    return parentWindow_.log.Where([](const Message& m) { return m.msg == WM_NOTIFY && m.code != NM_CUSTOMDRAW; });
+  }
   // Codes of the notifications the parent received, in order.
   std::vector<UINT> Codes() const {
     std::vector<UINT> codes;

@@ -115,7 +115,7 @@ TEST(TraceFormat, GetMessagesReadTheBufferOnlyOnReturn) {
 TEST(TraceFormat, NullAndValueParametersNeverDereference) {
   const UINT pointerMessages[] = {LVM_INSERTITEMW, LVM_GETITEMW, LVM_INSERTGROUP, LVM_GETGROUPINFO,
                                   LVM_GETGROUPRECT, LVM_HITTEST, HDM_SETITEMW, HDM_HITTEST,
-                                  WM_SETTEXT, WM_NOTIFY, LVM_INSERTCOLUMNW};
+                                  WM_SETTEXT, WM_NOTIFY, LVM_INSERTCOLUMNW, WM_DRAWITEM};
   for (UINT msg : pointerMessages) {
     EXPECT_EQ(DecodeParams(msg, 0, 0, Phase::Call), "") << msg;
     EXPECT_EQ(DecodeParams(msg, 0, 0, Phase::Return), "") << msg;
@@ -162,6 +162,72 @@ TEST(TraceFormat, NotificationsDecodeTheStructureOfTheirCode) {
   header.pitem = &item;
   ExpectContains(DecodeParams(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header), Phase::Call),
                  "iItem=1 iButton=0 pitem={mask=0x0004(FORMAT) fmt=0x4400(SORTUP|STRING)}");
+}
+
+// A list-view's custom draw carries NMLVCUSTOMDRAW: the stage, the item
+// and its colours at the call, the colours the parent left on return. A
+// header's carries the plain NMCUSTOMDRAW, whose memory ends earlier.
+TEST(TraceFormat, CustomDrawShowsTheStructureOfItsSender) {
+  test_support::ScopedWindowClass parentClass(DefWindowProcW, {}, u"TraceCustomDrawParent");
+  HWND parent = parentClass.Create(WS_POPUP, {0, 0, 200, 100});
+  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | LVS_REPORT, 0, 0, 200, 100, parent,
+                              reinterpret_cast<HMENU>(1000), nullptr, nullptr);
+  ASSERT_TRUE(parent && list);
+  NMLVCUSTOMDRAW draw{};
+  draw.nmcd.hdr.hwndFrom = list;
+  draw.nmcd.hdr.idFrom = 1000;
+  draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+  draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+  draw.nmcd.rc = RECT{0, 20, 100, 37};
+  draw.nmcd.dwItemSpec = 3;
+  draw.nmcd.uItemState = CDIS_SELECTED | CDIS_FOCUS;
+  draw.nmcd.lItemlParam = 0x77;
+  draw.clrText = RGB(0, 255, 0);
+  draw.clrTextBk = CLR_DEFAULT;
+  draw.iSubItem = 1;
+  const LPARAM lParam = reinterpret_cast<LPARAM>(&draw);
+  std::string call = DecodeParams(WM_NOTIFY, 1000, lParam, Phase::Call);
+  ExpectContains(call, "code=NM_CUSTOMDRAW");
+  ExpectContains(call, "stage=ITEMPREPAINT|SUBITEM");
+  ExpectContains(call, "rc={0,20,100,37} dwItemSpec=3 uItemState=0x0011(SELECTED|FOCUS) lItemlParam=0x77");
+  ExpectContains(call, "clrText=RGB(0,255,0) clrTextBk=CLR_DEFAULT iSubItem=1");
+  ExpectLacks(call, "GROUP");
+  draw.clrTextBk = RGB(1, 2, 3);
+  EXPECT_EQ(DecodeParams(WM_NOTIFY, 1000, lParam, Phase::Return), "{clrText=RGB(0,255,0) clrTextBk=RGB(1,2,3)}");
+
+  draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+  draw.dwItemType = LVCDI_GROUP;
+  draw.rcText = RECT{10, 0, 80, 20};
+  draw.uAlign = LVGA_HEADER_LEFT;
+  ExpectContains(DecodeParams(WM_NOTIFY, 1000, lParam, Phase::Call), "dwItemType=GROUP rcText={10,0,80,20} uAlign=0x1");
+
+  // From the header: only NMCUSTOMDRAW's members, and no item at PREPAINT.
+  struct HeaderDraw {
+    NMCUSTOMDRAW nmcd;
+  } header{};
+  header.nmcd.hdr.hwndFrom = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  header.nmcd.hdr.code = NM_CUSTOMDRAW;
+  header.nmcd.dwDrawStage = CDDS_PREPAINT;
+  std::string fromHeader = DecodeParams(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header), Phase::Call);
+  ExpectContains(fromHeader, "stage=PREPAINT");
+  ExpectLacks(fromHeader, "dwItemSpec");
+  ExpectLacks(fromHeader, "clrText");
+  EXPECT_EQ(DecodeParams(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header), Phase::Return), "");
+  DestroyWindow(parent);
+}
+
+TEST(TraceFormat, DrawItemShowsItsStructure) {
+  DRAWITEMSTRUCT draw{};
+  draw.CtlType = ODT_HEADER;
+  draw.itemID = 1;
+  draw.itemAction = ODA_DRAWENTIRE;
+  draw.itemState = ODS_SELECTED;
+  draw.rcItem = RECT{50, 0, 150, 15};
+  draw.itemData = 5;
+  ExpectContains(DecodeParams(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw), Phase::Call),
+                 "{CtlType=HEADER CtlID=0 itemID=1 itemAction=0x0001(DRAWENTIRE) itemState=0x0001(SELECTED)");
+  ExpectContains(DecodeParams(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw), Phase::Call),
+                 "rcItem={50,0,150,15} itemData=0x5}");
 }
 
 TEST(TraceFormat, HeaderItemShowsFormatWidthAndBitmap) {

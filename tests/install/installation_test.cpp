@@ -182,6 +182,7 @@ TEST(Installation, InstallsADesktopProgramWhoseFilesValidateAndWhoseIconsAreTheI
   // Exactly these files: nothing missing, nothing stray.
   std::set<std::string> expected = {
       "bin/tovrell",
+      TOVRELL_ACCESS_MODULE_INSTALLED,
       "share/applications/tovrell.desktop",
       "share/icons/hicolor/16x16/apps/tovrell.png",
       "share/icons/hicolor/32x32/apps/tovrell.png",

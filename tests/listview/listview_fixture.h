@@ -184,10 +184,12 @@ class ListViewTest : public ::testing::Test {
     rt::testing::PumpUntilIdle();
   }
 
-  // The notifications the test window received, in order.
+  // The notifications the test window received, in order, without the
+  // NM_CUSTOMDRAW stages that every paint sends.
   std::vector<Notice> Notices() const {
     std::vector<Notice> out;
-    for (const Message& m : parentWindow_.log.Notifications()) out.push_back(m.Detail<Notice>());
+    for (const Message& m : parentWindow_.log.Notifications())
+      if (m.code != NM_CUSTOMDRAW) out.push_back(m.Detail<Notice>());
     return out;
   }
   std::vector<Notice> NoticesOf(UINT code) const {

@@ -372,27 +372,48 @@ TEST_F(ListViewGroups, HitTestAndNeighboursFollowTheGroupLayout) {
   EXPECT_NE(Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)), 0);  // row 0 no longer lies there
 }
 
-TEST_F(ListViewGroups, KeysWalkTheShownRowsInDisplayOrder) {
+// The keys step through the shown rows and group headers in display order
+// (Denmark: header, rows 0, 1, 3; Sweden: header, row 2). A header takes
+// the focus from the row and leaves the selection as it was.
+TEST_F(ListViewGroups, KeysWalkTheShownRowsAndHeadersInDisplayOrder) {
   ClickWith(0, RowPoint(0));
+  constexpr int kDenmark = -10, kSweden = -11;  // "focus on that group's header"
+  auto focus = [&] {
+    const int index = static_cast<int>(Send(LVM_GETFOCUSEDGROUP));
+    if (index < 0) return Focused();
+    EXPECT_EQ(Focused(), -1) << "a header and a row both have the focus";
+    LVGROUP g{};
+    g.cbSize = sizeof(LVGROUP);
+    g.mask = LVGF_GROUPID;
+    Send(LVM_GETGROUPINFOBYINDEX, index, reinterpret_cast<LPARAM>(&g));
+    return g.iGroupId == 0 ? kDenmark : kSweden;
+  };
   const struct {
     UINT vk;
     int focused;
-  } steps[] = {{VK_DOWN, 1}, {VK_DOWN, 3}, {VK_DOWN, 2}, {VK_DOWN, 2}, {VK_UP, 3},
-               {VK_HOME, 0}, {VK_END, 2},  {VK_UP, 3},   {VK_NEXT, 2}, {VK_PRIOR, 0}};
+    std::vector<int> selected;
+  } steps[] = {
+      {VK_DOWN, 1, {1}},        {VK_DOWN, 3, {3}},      {VK_DOWN, kSweden, {3}}, {VK_DOWN, 2, {2}},
+      {VK_DOWN, 2, {2}},        {VK_UP, kSweden, {2}},  {VK_UP, 3, {3}},         {VK_HOME, 0, {0}},
+      {VK_UP, kDenmark, {0}},   {VK_UP, kDenmark, {0}}, {VK_END, 2, {2}},        {VK_PRIOR, 0, {0}},
+      {VK_NEXT, 2, {2}},        {VK_UP, kSweden, {2}},  {VK_HOME, 0, {0}},
+  };
   for (const auto& step : steps) {
     Press(step.vk);
-    EXPECT_EQ(Focused(), step.focused) << "key " << step.vk;
-    EXPECT_EQ(Selected(), std::vector<int>({step.focused})) << "key " << step.vk;
+    EXPECT_EQ(focus(), step.focused) << "key " << step.vk;
+    EXPECT_EQ(Selected(), step.selected) << "key " << step.vk;
   }
   // Collapsed rows are not reached; from a hidden focused row the arrows
-  // start at the first shown row.
+  // start at the first shown row, and a collapsed group is its header.
   SetGroupState(0, LVGS_COLLAPSED, LVGS_COLLAPSED);
-  Press(VK_DOWN);
-  EXPECT_EQ(Focused(), 2);
-  Press(VK_HOME);
-  EXPECT_EQ(Focused(), 2);
-  Press(VK_UP);
-  EXPECT_EQ(Focused(), 2);
+  const struct {
+    UINT vk;
+    int focused;
+  } collapsed[] = {{VK_DOWN, 2}, {VK_HOME, 2}, {VK_UP, kSweden}, {VK_UP, kDenmark}, {VK_DOWN, kSweden}, {VK_DOWN, 2}};
+  for (const auto& step : collapsed) {
+    Press(step.vk);
+    EXPECT_EQ(focus(), step.focused) << "collapsed, key " << step.vk;
+  }
 }
 
 TEST_F(ListViewGroups, FooterTextFollowsItsAlignment) {

@@ -42,6 +42,12 @@ struct MessageCase {
 #define HD(m, w, l, answer) {#m, m, Arg::w, Arg::l, true, answer}
 
 const MessageCase kMessages[] = {
+    LV(LVM_GETBKCOLOR, Unused, Unused, kAny),
+    LV(LVM_SETBKCOLOR, Unused, Value, kAny),
+    LV(LVM_GETTEXTCOLOR, Unused, Unused, kAny),
+    LV(LVM_SETTEXTCOLOR, Unused, Value, kAny),
+    LV(LVM_GETTEXTBKCOLOR, Unused, Unused, kAny),
+    LV(LVM_SETTEXTBKCOLOR, Unused, Value, kAny),
     LV(LVM_SETIMAGELIST, Value, Value, kAny),
     LV(LVM_GETITEMCOUNT, Unused, Unused, 4),
     LV(LVM_DELETEITEM, Index, Unused, FALSE),

@@ -117,6 +117,14 @@ Step RightClickGroupHeader(const char* group) {
               }};
 }
 
+// Key presses, in order (each down and up).
+Step PressKeys(const std::string& what, std::vector<UINT> keys) {
+  return Step{"press " + what, nullptr, [keys](Stage&) {
+                for (UINT key : keys) rt::testing::KeyPress(key);
+                return true;
+              }};
+}
+
 Step WaitForMenu() {
   return Step{"wait for the menu", [](Stage& s) { return s.MenuOpen(); }, [](Stage&) { return true; }};
 }
@@ -169,6 +177,14 @@ std::vector<Scenario> Scenarios() {
        "",
        {RestMouse(), RepaintDialog(), Shoot("tovrell-dialog-192dpi.png"), EndDialogWithEscape()},
        192},
+      {"group-header-focused.png",
+       "",
+       {RestMouse(), PressKeys("Tab, Tab, Down, Up", {VK_TAB, VK_TAB, VK_DOWN, VK_UP}),
+        Shoot("group-header-focused.png"), EndDialogWithEscape()}},
+      {"task-link-focused.png",
+       "",
+       {RestMouse(), PressKeys("Tab, Tab, Down, Up, Tab", {VK_TAB, VK_TAB, VK_DOWN, VK_UP, VK_TAB}),
+        Shoot("task-link-focused.png"), EndDialogWithEscape()}},
       {"ungrouped.png",
        "",
        {ClickHeader("Country", 3), ChooseMenuItem("Disable grouping"), ClickHeader("City"), RestMouse(),

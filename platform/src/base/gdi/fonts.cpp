@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "gdi/dc.h"
+#include "gdi/font_check.h"
 #include "gdi/font_faces.h"
+#include "gdi/font_options.h"
 #include "system/utf8.h"
 
 namespace rt::gdi {
@@ -35,17 +37,6 @@ const char* HostFamily(const LOGFONTW& lf) {
     return "Liberation Mono";
   if (face == u"times new roman" || face == u"times" || face == u"ms serif") return "Liberation Serif";
   return "Liberation Sans";
-}
-
-cairo_font_options_t* TextOptions() {
-  static cairo_font_options_t* options = [] {
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_FULL);
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
-    return o;
-  }();
-  return options;
 }
 
 // Ascent + descent of a family per pixel of em height, measured once at a
@@ -71,6 +62,10 @@ std::unique_ptr<FontObject> MakeFont(const LOGFONTW& lf) {
   font->logFont = lf;
   FaceKey key;
   key.family = HostFamily(lf);
+  int faceLength = 0;
+  while (faceLength < LF_FACESIZE && lf.lfFaceName[faceLength]) ++faceLength;
+  std::string face = ToUtf8(lf.lfFaceName, faceLength);
+  CheckFontInstalled(key.family, face.empty() ? "the default face" : face.c_str());
   double em;
   if (lf.lfHeight < 0) {
     em = -double(lf.lfHeight);
@@ -93,10 +88,10 @@ FontObject* DefaultFont() { return FindFont(GetStockObject(SYSTEM_FONT)); }
 PangoContext* MeasureContext() {
   static PangoContext* context = [] {
     PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    pango_cairo_context_set_font_options(c, TextOptions());
     pango_cairo_context_set_resolution(c, 96.0);
     return c;
   }();
+  UpdateTextOptions(context);
   return context;
 }
 

@@ -26,5 +26,9 @@ HANDLE FindSharedImage(HMODULE module, UINT type, const ResourceId& name);
 // Icons and cursors added here are marked shared in their GDI object, so
 // that DestroyIcon refuses them.
 void AddSharedImage(HMODULE module, UINT type, const ResourceId& name, HANDLE image);
+// Where a shared image came from (its module and resource name), so that
+// other images of the same group can be loaded; false for an image that
+// is not shared.
+bool FindSharedImageSource(HANDLE image, HMODULE* module, ResourceId* name);
 
 }  // namespace rt::resource

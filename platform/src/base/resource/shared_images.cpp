@@ -35,4 +35,14 @@ void AddSharedImage(HMODULE module, UINT type, const ResourceId& name, HANDLE im
   if (type != IMAGE_BITMAP) gdi::MarkIconShared(static_cast<HICON>(image));
 }
 
+bool FindSharedImageSource(HANDLE image, HMODULE* module, ResourceId* name) {
+  for (const SharedImage& s : SharedImages()) {
+    if (s.image != image) continue;
+    *module = s.module;
+    *name = s.name;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace rt::resource

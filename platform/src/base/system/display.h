@@ -22,4 +22,9 @@ struct Display {
 const Display& CurrentDisplay();
 void SetDisplay(const Display& display);
 
+// The part of the screen windows are placed in (SPI_GETWORKAREA): what the
+// desktop leaves free of its panels. Empty = the whole screen.
+RECT CurrentWorkArea();
+void SetWorkArea(const RECT& area);
+
 }  // namespace rt::system

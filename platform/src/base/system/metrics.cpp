@@ -75,8 +75,7 @@ BOOL WINAPI SystemParametersInfoW(UINT action, UINT param, PVOID value, UINT win
   switch (action) {
     case SPI_GETWORKAREA: {
       if (!value) return FALSE;
-      SIZE screen = rt::system::CurrentDisplay().screen;
-      *static_cast<RECT*>(value) = RECT{0, 0, screen.cx, screen.cy};
+      *static_cast<RECT*>(value) = rt::system::CurrentWorkArea();
       return TRUE;
     }
     default: return FALSE;

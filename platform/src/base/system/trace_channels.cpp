@@ -8,7 +8,7 @@
 namespace rt::system {
 namespace {
 
-constexpr const char* kNames[] = {"messages", "gdi", "modules", "resources", "listview", "header", "debug"};
+constexpr const char* kNames[] = {"messages", "gdi", "modules", "resources", "listview", "header", "debug", "access"};
 constexpr unsigned kChannelCount = sizeof kNames / sizeof kNames[0];
 
 std::string Trimmed(const std::string& item) {

@@ -9,6 +9,7 @@
 //   listview   - list-view row changes (state, selection, focus, checks)
 //   header     - header clicks, divider tracking and item drags
 //   debug      - OutputDebugStringW text
+//   access     - whether the accessibility bus was found, and why (not)
 // The variable is read once; a channel that is off costs one bit test.
 #pragma once
 
@@ -24,6 +25,7 @@ enum class TraceChannel : unsigned {
   ListView,
   Header,
   Debug,
+  Access,
 };
 
 // The channel's name as TOVRELL_TRACE spells it ("listview").

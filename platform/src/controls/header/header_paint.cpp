@@ -11,6 +11,7 @@
 
 #include "common/control_font.h"
 #include "common/scoped_gdi.h"
+#include "header/header_custom_draw.h"
 #include "header/header_layout.h"
 #include "header/header_look.h"
 #include "theme/theme.h"
@@ -96,6 +97,8 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, const RECT& where) {
   BitBlt(dc, where.left, where.top, where.right - where.left, where.bottom - where.top, memory.get(), 0, 0, SRCCOPY);
 }
 
+// An item's background and content. The text is drawn in the DC's text
+// colour, which the caller chooses (custom draw may leave the parent's).
 void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visual, bool themed) {
   if (rect.right <= rect.left) return;
   controls::ScopedSaveDC saved(dc);
@@ -107,8 +110,6 @@ void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visua
   const ContentParts parts = LayOutContent(dc, item, content, themed);
   if (parts.hasBitmap) DrawBitmap(dc, item.bitmap, parts.bitmap);
   if (parts.hasText && parts.text.right > parts.text.left) {
-    const bool hotText = !themed && visual == ItemVisual::Hot;
-    SetTextColor(dc, GetSysColor(hotText ? COLOR_HOTLIGHT : COLOR_BTNTEXT));
     RECT textRect = parts.text;
     DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &textRect,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -116,6 +117,31 @@ void DrawItem(HDC dc, const HeaderItem& item, const RECT& rect, ItemVisual visua
   if (parts.hasSortMark) DrawSortTriangle(dc, parts.sortMark, (item.format & HDF_SORTUP) != 0);
   if (themed && (item.format & (HDF_SORTUP | HDF_SORTDOWN)))
     DrawSortChevron(dc, rect, (item.format & HDF_SORTUP) != 0);
+}
+
+// HDF_OWNERDRAW: the background as any item has it, the rest by the owner.
+void DrawOwnerDrawnItem(const HeaderState& state, HDC dc, int index, const RECT& rect, ItemVisual visual,
+                        bool themed) {
+  if (rect.right <= rect.left) return;
+  controls::ScopedSaveDC saved(dc);
+  IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+  DrawItemBackground(dc, rect, visual, themed);
+  SendDrawItem(state, dc, index, rect, visual == ItemVisual::Pressed ? ODS_SELECTED : 0);
+}
+
+bool IsOwnerDrawn(const HeaderItem& item) { return (item.format & HDF_OWNERDRAW) != 0; }
+
+COLORREF TextColorOf(ItemVisual visual, bool themed) {
+  const bool hotText = !themed && visual == ItemVisual::Hot;
+  return GetSysColor(hotText ? COLOR_HOTLIGHT : COLOR_BTNTEXT);
+}
+
+UINT DrawStateOf(ItemVisual visual) {
+  switch (visual) {
+    case ItemVisual::Pressed: return CDIS_SELECTED;
+    case ItemVisual::Hot: return CDIS_HOT;
+    default: return 0;
+  }
 }
 
 // A hot item is shown only while the pointer is still over the header: a
@@ -153,7 +179,13 @@ void DrawDrag(const HeaderState& state, HDC dc, int height, bool themed) {
   if (action.mode != InteractionMode::Dragging || !IsValidIndex(state, action.item)) return;
   RECT rect = ItemRect(state, action.item, height);
   OffsetRect(&rect, action.pointerX - action.grabOffset - rect.left, 0);
-  DrawItem(dc, state.items[action.item], rect, ItemVisual::Pressed, themed);
+  // The copy under the pointer goes through no custom-draw stage.
+  if (IsOwnerDrawn(state.items[action.item])) {
+    DrawOwnerDrawnItem(state, dc, action.item, rect, ItemVisual::Pressed, themed);
+  } else {
+    SetTextColor(dc, TextColorOf(ItemVisual::Pressed, themed));
+    DrawItem(dc, state.items[action.item], rect, ItemVisual::Pressed, themed);
+  }
   DrawDragFrame(dc, rect);
   const int markerX = DropMarkerX(state, height);
   if (markerX >= 0) DrawDropMarker(dc, markerX, height);
@@ -167,19 +199,28 @@ void Paint(const HeaderState& state, HDC dc, const RECT& client) {
   controls::ScopedSaveDC saved(dc);
   controls::ScopedSelectObject font(dc, controls::ControlFontOrDefault(state.font));
   SetBkMode(dc, TRANSPARENT);
+  HeaderCustomDraw custom(state, dc, client);
 
   int left = 0;
   for (int index : state.order) {
     const HeaderItem& item = state.items[index];
     const RECT rect{left, 0, left + item.width, height};
-    DrawItem(dc, item, rect, VisualOf(state, index, themed), themed);
     left = rect.right;
+    const ItemVisual visual = VisualOf(state, index, themed);
+    if (IsOwnerDrawn(item)) {
+      DrawOwnerDrawnItem(state, dc, index, rect, visual, themed);
+      continue;
+    }
+    HeaderItemCustomDraw itemDraw(custom, index, rect, DrawStateOf(visual), TextColorOf(visual, themed));
+    if (!itemDraw.Skips()) DrawItem(dc, item, rect, visual, themed);
+    itemDraw.Finish();
   }
-  if (left < client.right) {
+  if (left < client.right && !custom.SkipsBackground()) {
     const RECT rest{left, 0, client.right, height};
     DrawItemBackground(dc, rest, ItemVisual::Empty, themed);
   }
   DrawDrag(state, dc, height, themed);
+  custom.Finish();
 }
 
 }  // namespace rt::header

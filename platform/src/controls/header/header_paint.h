@@ -6,7 +6,10 @@
 // off, themed (light gradient items, hot and pressed blues, a sort chevron
 // on the top edge) when they are on.
 //
-// Not drawn: HDF_IMAGE (image lists), HDF_OWNERDRAW, check boxes, filters.
+// The parent takes part through custom draw and draws HDF_OWNERDRAW items
+// itself (header_custom_draw.h).
+//
+// Not drawn: HDF_IMAGE (image lists), check boxes, filters.
 #pragma once
 
 #include "header/header_state.h"

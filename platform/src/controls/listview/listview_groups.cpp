@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "listview_group_band.h"
+#include "listview_group_focus.h"
 #include "listview_layout.h"
 #include "listview_sort.h"
 #include "listview_text.h"
@@ -14,10 +15,13 @@ namespace {
 bool HasExtendedMembers(const LVGROUP* g) { return g->cbSize >= sizeof(LVGROUP); }
 bool SizeAccepted(const LVGROUP* g) { return g && g->cbSize >= LVGROUP_V5_SIZE; }
 
+// The focus bits are not stored with the group: the focus has one owner
+// (listview_group_focus.h), and SetGroupInfo hands them to it.
 void ApplyMembers(Group& target, const LVGROUP* g) {
   if (g->mask & LVGF_HEADER) target.header = TextFromCaller(g->pszHeader);
   if (g->mask & LVGF_FOOTER) target.footer = TextFromCaller(g->pszFooter);
-  if (g->mask & LVGF_STATE) target.state = (target.state & ~g->stateMask) | (g->state & g->stateMask);
+  const UINT stored = g->stateMask & ~kGroupFocusStates;
+  if (g->mask & LVGF_STATE) target.state = (target.state & ~stored) | (g->state & stored);
   if (g->mask & LVGF_ALIGN) target.align = g->uAlign;
   if (HasExtendedMembers(g)) {
     if (g->mask & LVGF_SUBTITLE) target.subtitle = TextFromCaller(g->pszSubtitle);
@@ -27,10 +31,10 @@ void ApplyMembers(Group& target, const LVGROUP* g) {
 
 // Strings are not copied into caller buffers: the pointers are set to the
 // control's own texts, which the caller must treat as read-only.
-void ReportMembers(Group& source, LVGROUP* g) {
+void ReportMembers(const ListViewState& s, Group& source, LVGROUP* g) {
   if (g->mask & LVGF_HEADER) g->pszHeader = source.header.data();
   if (g->mask & LVGF_FOOTER) g->pszFooter = source.footer.data();
-  if (g->mask & LVGF_STATE) g->state = source.state & g->stateMask;
+  if (g->mask & LVGF_STATE) g->state = ReportedGroupState(s, source) & g->stateMask;
   if (g->mask & LVGF_ALIGN) g->uAlign = source.align;
   if (g->mask & LVGF_GROUPID) g->iGroupId = source.id;
   if (HasExtendedMembers(g)) {
@@ -39,7 +43,20 @@ void ReportMembers(Group& source, LVGROUP* g) {
   }
 }
 
+// LVM_SETGROUPINFO naming LVGS_FOCUSED in stateMask moves the focus to the
+// group's header (its task link with LVGS_SUBSETLINKFOCUSED as well), or
+// takes it from the header when the bit is clear.
+void ApplyFocusState(ListViewState& s, int id, const LVGROUP* g) {
+  if (!(g->mask & LVGF_STATE) || !(g->stateMask & LVGS_FOCUSED)) return;
+  if (g->state & LVGS_FOCUSED)
+    FocusGroupHeader(s, id, (g->state & LVGS_SUBSETLINKFOCUSED) ? GroupFocusPart::TaskLink : GroupFocusPart::Header);
+  else if (s.focusedGroup == id)
+    DropGroupFocus(s);
+}
+
 }  // namespace
+
+UINT ReportedGroupState(const ListViewState& s, const Group& g) { return g.state | GroupFocusState(s, g); }
 
 int GroupPosition(const ListViewState& s, int id) {
   for (size_t i = 0; i < s.groups.size(); ++i)
@@ -50,6 +67,7 @@ int GroupPosition(const ListViewState& s, int id) {
 LRESULT EnableGroupView(ListViewState& s, bool enable) {
   if (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_OWNERDATA) return -1;
   if (s.groupView == enable) return 0;
+  if (!enable) DropGroupFocus(s);  // no group view, no group headers
   s.groupView = enable;
   s.scrollY = 0;
   InvalidateLayout(s);
@@ -63,8 +81,8 @@ LRESULT InsertGroup(ListViewState& s, int index, const LVGROUP* group) {
   g.id = group->iGroupId;
   ApplyMembers(g, group);
   // A new group takes its whole state as given; stateMask only limits
-  // later changes (LVM_SETGROUPINFO).
-  if (group->mask & LVGF_STATE) g.state = group->state;
+  // later changes (LVM_SETGROUPINFO). It does not take the focus.
+  if (group->mask & LVGF_STATE) g.state = group->state & ~kGroupFocusStates;
   int count = static_cast<int>(s.groups.size());
   if (index < 0 || index > count) index = count;
   s.groups.insert(s.groups.begin() + index, std::move(g));
@@ -76,12 +94,14 @@ LRESULT RemoveGroup(ListViewState& s, int id) {
   int position = GroupPosition(s, id);
   if (position < 0) return -1;
   // Rows keep the id of the removed group and stay hidden until reassigned.
+  if (s.focusedGroup == id) DropGroupFocus(s);
   s.groups.erase(s.groups.begin() + position);
   if (s.groupView) InvalidateLayout(s);
   return position;
 }
 
 LRESULT RemoveAllGroups(ListViewState& s) {
+  DropGroupFocus(s);
   s.groups.clear();
   if (s.groupView) InvalidateLayout(s);
   return 0;
@@ -92,13 +112,13 @@ LRESULT GetGroupCount(ListViewState& s) { return static_cast<LRESULT>(s.groups.s
 LRESULT GetGroupInfo(ListViewState& s, int id, LVGROUP* group) {
   int position = GroupPosition(s, id);
   if (!SizeAccepted(group) || position < 0) return -1;
-  ReportMembers(s.groups[position], group);
+  ReportMembers(s, s.groups[position], group);
   return id;
 }
 
 LRESULT GetGroupInfoByIndex(ListViewState& s, int index, LVGROUP* group) {
   if (!SizeAccepted(group) || index < 0 || index >= static_cast<int>(s.groups.size())) return FALSE;
-  ReportMembers(s.groups[index], group);
+  ReportMembers(s, s.groups[index], group);
   return TRUE;
 }
 
@@ -110,16 +130,22 @@ LRESULT SetGroupInfo(ListViewState& s, int id, const LVGROUP* group) {
   if (newId && GroupPosition(s, group->iGroupId) >= 0) return -1;
   Group& g = s.groups[position];
   ApplyMembers(g, group);
-  if (newId) g.id = group->iGroupId;
+  if (newId) {
+    if (s.focusedGroup == g.id) s.focusedGroup = group->iGroupId;  // the focus stays with the group
+    g.id = group->iGroupId;
+  }
+  const int result = g.id;
   if (s.groupView) InvalidateLayout(s);
-  return g.id;
+  // Last: moving the focus tells the parent, which may change the groups.
+  ApplyFocusState(s, result, group);
+  return result;
 }
 
 LRESULT HasGroup(ListViewState& s, int id) { return GroupPosition(s, id) >= 0 ? TRUE : FALSE; }
 
 LRESULT GetGroupState(ListViewState& s, int id, UINT mask) {
   int position = GroupPosition(s, id);
-  return position < 0 ? 0 : (s.groups[position].state & mask);
+  return position < 0 ? 0 : (ReportedGroupState(s, s.groups[position]) & mask);
 }
 
 LRESULT GetGroupRect(ListViewState& s, int id, RECT* rect) {

@@ -5,8 +5,11 @@
 // The collapse button and the task link are answered with the other mouse
 // input (listview_input.cpp).
 //
+// The focus bits of a group's state belong to the focus model
+// (listview_group_focus.h): reported here, handed to it by LVM_SETGROUPINFO.
+//
 // Not yet handled: subset links (LVGGR_SUBSETLINK fails), group images and
-// descriptions, keyboard focus on group headers.
+// descriptions.
 #pragma once
 
 #include "listview_state.h"
@@ -28,5 +31,8 @@ LRESULT SortGroups(ListViewState& s, PFNLVGROUPCOMPARE compare, void* context);
 
 // Group position of a group id, -1 when there is no such group.
 int GroupPosition(const ListViewState& s, int id);
+// A group's state as LVM_GETGROUPINFO reports it: what the caller set, and
+// the focus bits.
+UINT ReportedGroupState(const ListViewState& s, const Group& g);
 
 }  // namespace rt::listview

@@ -38,9 +38,18 @@ LRESULT OnHeaderNotify(ListViewState& s, NMHDR* hdr) {
     case HDN_DIVIDERDBLCLICKW:
       if (IsColumn(s, nm->iItem)) SetColumnWidth(s, nm->iItem, LVSCW_AUTOSIZE);
       return ForwardNotify(s, hdr);
+    case NM_CUSTOMDRAW:
+      return ForwardNotify(s, hdr);
     default:
       return 0;
   }
+}
+
+LRESULT OnHeaderDrawItem(ListViewState& s, WPARAM id, DRAWITEMSTRUCT* draw) {
+  if (!draw || !s.header || draw->CtlType != ODT_HEADER || draw->hwndItem != s.header) return FALSE;
+  HWND target = s.notifyWindow;
+  if (!target || !IsWindow(target)) return FALSE;
+  return SendMessageW(target, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(draw));
 }
 
 }  // namespace rt::listview

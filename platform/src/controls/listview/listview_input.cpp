@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "listview_group_actions.h"
 #include "listview_group_band.h"
+#include "listview_group_focus.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
 #include "listview_scroll.h"
@@ -56,46 +58,28 @@ int BandLineAt(ListViewState& s, POINT client) {
   return first;
 }
 
-void ToggleCollapsed(ListViewState& s, int groupId) {
-  Group* g = FindGroup(s, groupId);
-  if (!g) return;
-  g->state ^= LVGS_COLLAPSED;
-  InvalidateLayout(s);
-}
-
-void NotifyLinkClick(ListViewState& s, int groupId) {
-  NMLVLINK nm{};
-  nm.iItem = -1;
-  nm.iSubItem = groupId;
-  Notify(s, LVN_LINKCLICK, &nm.hdr);
-}
-
-// A press on a group band: the collapse button toggles, the task link
-// waits for the release, the rest of a header selects the group's rows.
+// A press on a header band gives the header the focus (the task link, when
+// pressed there): the collapse button then folds the group, the task link
+// waits for the release, and the rest of the band selects the group's rows
+// (with Ctrl, adds them to the selection).
 void PressOnBand(ListViewState& s, int line, POINT client, UINT keys) {
   const DisplayLine& d = s.layout.lines[line];
-  int groupId = d.groupId;
-  BandPart part = BandPartAt(s, line, client);
+  const int groupId = d.groupId;
+  const BandPart part = BandPartAt(s, line, client);
   if (d.kind != DisplayLine::Kind::GroupHeader) return;
+  const Group* g = FindGroup(s, groupId);
+  if (!g) return;
+  const bool collapsed = (g->state & LVGS_COLLAPSED) != 0;
+  FocusGroupHeader(s, groupId, part == BandPart::Task ? GroupFocusPart::TaskLink : GroupFocusPart::Header);
   if (part == BandPart::Collapse) {
-    ToggleCollapsed(s, groupId);
+    SetCollapsedByUser(s, groupId, !collapsed);
     return;
   }
   if (part == BandPart::Task) {
     s.pressedGroup = groupId;
     return;
   }
-  if (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) return;
-  int firstRow = -1;
-  for (int i = 0; i < ItemCount(s); ++i) {
-    bool member = s.rows[i].groupId == groupId && s.layout.lineOfItem[i] >= 0;
-    if (member && firstRow < 0) firstRow = i;
-    if (member || !(keys & MK_CONTROL)) SetState(s, i, member ? LVIS_SELECTED : 0, LVIS_SELECTED);
-  }
-  if (firstRow >= 0) {
-    FocusItem(s, firstRow);
-    s.selectionMark = firstRow;
-  }
+  if (!IsSingleSelection(s)) SelectGroupRows(s, groupId, (keys & MK_CONTROL) != 0);
 }
 
 void TakeFocus(ListViewState& s) {
@@ -182,7 +166,7 @@ LRESULT OnLButtonUp(ListViewState& s, UINT keys, POINT client) {
     int band = BandLineAt(s, client);
     if (band >= 0 && s.layout.lines[band].groupId == pressedGroup &&
         BandPartAt(s, band, client) == BandPart::Task)
-      NotifyLinkClick(s, pressedGroup);
+      ActivateTaskLink(s, pressedGroup);
   }
   NotifyActivate(s, NM_CLICK, hit.item, hit.subItem, client, KeyFlags());
   return 0;

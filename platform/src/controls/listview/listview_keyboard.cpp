@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "listview_group_focus.h"
+#include "listview_group_keys.h"
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
@@ -93,7 +95,9 @@ bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
   if (!s.keyboardCues) {
     s.keyboardCues = true;
     if (IsItem(s, s.focusedItem)) InvalidateItem(s, s.focusedItem);
+    InvalidateGroupFocus(s);
   }
+  if (OnGroupKey(s, vk, shift, ctrl)) return true;
   if (vk == VK_SPACE) {
     if (ctrl && IsItem(s, s.focusedItem)) {
       bool selected = (s.rows[s.focusedItem].state & LVIS_SELECTED) != 0;
@@ -106,6 +110,11 @@ bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
   int target = NavigationTarget(s, vk);
   if (target < 0) return vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT ||
                          vk == VK_HOME || vk == VK_END;
+  MoveRowFocus(s, target, shift, ctrl);
+  return true;
+}
+
+void MoveRowFocus(ListViewState& s, int target, bool shift, bool ctrl) {
   if (ctrl) {
     FocusItem(s, target);
   } else if (shift && !IsSingleSelection(s)) {
@@ -118,7 +127,6 @@ bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
     s.selectionMark = target;
   }
   EnsureVisible(s, target, false);
-  return true;
 }
 
 LRESULT OnChar(ListViewState& s, WPARAM ch) {

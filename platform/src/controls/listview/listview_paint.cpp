@@ -4,7 +4,11 @@
 
 #include "common/control_font.h"
 #include "common/scoped_gdi.h"
+#include "listview_background.h"
+#include "listview_colors.h"
+#include "listview_custom_draw.h"
 #include "listview_group_band.h"
+#include "listview_group_focus_paint.h"
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "theme/theme.h"
@@ -111,15 +115,21 @@ RECT HighlightRect(ListViewState& s, PaintContext& pc, int item) {
   return r;
 }
 
-void PaintRow(ListViewState& s, PaintContext& pc, int item) {
+// The colour a custom-draw answer names, with CLR_DEFAULT standing for the
+// list-view's own text colour.
+COLORREF ResolvedTextColor(const ListViewState& s, COLORREF color) {
+  return color == CLR_DEFAULT ? TextColor(s) : color;
+}
+
+// One row as the custom-draw answers leave it to the list-view: the
+// highlight, then each cell (check box, text background, text) between its
+// sub-item stages.
+void DrawRow(ListViewState& s, PaintContext& pc, ItemCustomDraw& custom, int item, const RECT& bounds) {
   const Row& row = s.rows[item];
-  RECT bounds{};
-  GetItemRect(s, item, LVIR_BOUNDS, &bounds);
-  bool selected = (row.state & LVIS_SELECTED) && pc.showSelection;
+  bool selected = (row.state & LVIS_SELECTED) && pc.showSelection && custom.ShowsSelection();
   bool hot = pc.explorer && item == s.hotItem;
   RECT highlight = HighlightRect(s, pc, item);
-  COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-  COLORREF highlightText = text;
+  bool highlightText = false;  // selected text in COLOR_HIGHLIGHTTEXT
   if (pc.explorer) {
     if (selected)
       FillGradient(pc.dc, highlight, !s.focused ? kSelectedUnfocused : hot ? kSelectedHot : kSelected);
@@ -128,7 +138,7 @@ void PaintRow(ListViewState& s, PaintContext& pc, int item) {
   } else if (selected) {
     if (s.focused) {
       FillSolid(pc.dc, highlight, GetSysColor(COLOR_HIGHLIGHT));
-      highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+      highlightText = true;
     } else {
       FillSolid(pc.dc, highlight, GetSysColor(COLOR_3DFACE));
     }
@@ -142,29 +152,44 @@ void PaintRow(ListViewState& s, PaintContext& pc, int item) {
     RECT cell = whole;  // the text area: column 0's label follows the state image
     if (column == 0) cell.left = std::min(cell.right, cell.left + l.stateImageWidth);
     if (whole.right <= pc.paint.left || whole.left >= pc.paint.right || whole.right <= whole.left) continue;
-    controls::ScopedSaveDC saved(pc.dc);
-    IntersectClipRect(pc.dc, whole.left, whole.top, whole.right, whole.bottom);
-    if (column == 0 && l.stateImageWidth) {
-      RECT image{whole.left, bounds.top + (bounds.bottom - bounds.top - l.stateImageWidth) / 2,
-                 whole.left + l.stateImageWidth, 0};
-      image.bottom = image.top + l.stateImageWidth;
-      UINT index = (row.state & LVIS_STATEIMAGEMASK) >> 12;
-      if (index) DrawCheckBox(pc.dc, image, index == 2, rt::theme::VisualStylesActive());
+    if (custom.BeginSubItem(column, whole)) {
+      controls::ScopedSaveDC saved(pc.dc);
+      IntersectClipRect(pc.dc, whole.left, whole.top, whole.right, whole.bottom);
+      const bool inHighlight = (selected || hot) && (pc.fullRow || column == 0);
+      const COLORREF textBackground = custom.TextBackgroundColor();
+      if (!inHighlight && IsFillColor(textBackground)) FillSolid(pc.dc, cell, textBackground);
+      if (column == 0 && l.stateImageWidth) {
+        RECT image{whole.left, bounds.top + (bounds.bottom - bounds.top - l.stateImageWidth) / 2,
+                   whole.left + l.stateImageWidth, 0};
+        image.bottom = image.top + l.stateImageWidth;
+        UINT index = (row.state & LVIS_STATEIMAGEMASK) >> 12;
+        if (index) DrawCheckBox(pc.dc, image, index == 2, rt::theme::VisualStylesActive());
+      }
+      const std::u16string_view value = CellText(s, item, column);
+      if (!value.empty()) {
+        const bool highlighted = highlightText && (pc.fullRow || column == 0);
+        SetTextColor(pc.dc, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                        : ResolvedTextColor(s, custom.TextColor()));
+        RECT textRect{cell.left + kLabelInset, cell.top, cell.right - kLabelInset, cell.bottom};
+        DrawTextW(pc.dc, value.data(), static_cast<int>(value.size()), &textRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                      JustifyFlags(s.columns[column].fmt, column));
+      }
     }
-    const std::u16string_view value = CellText(s, item, column);
-    if (!value.empty()) {
-      bool inHighlight = selected && (pc.fullRow || column == 0);
-      SetTextColor(pc.dc, inHighlight ? highlightText : text);
-      RECT textRect{cell.left + kLabelInset, cell.top, cell.right - kLabelInset, cell.bottom};
-      DrawTextW(pc.dc, value.data(), static_cast<int>(value.size()), &textRect,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-                    JustifyFlags(s.columns[column].fmt, column));
-    }
+    custom.EndSubItem();
   }
   if (s.focused && s.keyboardCues && item == s.focusedItem) {
     RECT focus = pc.fullRow ? bounds : highlight;
     DrawFocusRect(pc.dc, &focus);
   }
+}
+
+void PaintRow(ListViewState& s, PaintContext& pc, PaintCustomDraw& paint, int item) {
+  RECT bounds{};
+  GetItemRect(s, item, LVIR_BOUNDS, &bounds);
+  ItemCustomDraw custom = ItemCustomDraw::ForRow(paint, s, item, bounds, TextColor(s), TextBackgroundColor(s));
+  if (!custom.Skips()) DrawRow(s, pc, custom, item, bounds);
+  custom.Finish();
 }
 
 void DrawBandText(HDC dc, const std::u16string& text, RECT r, COLORREF color, bool underline = false) {
@@ -190,26 +215,36 @@ void DrawCollapseButton(HDC dc, const RECT& r, bool collapsed) {
   DeleteObject(brush);
 }
 
-void PaintGroupBand(ListViewState& s, PaintContext& pc, const DisplayLine& d) {
+void DrawGroupHeader(ListViewState& s, PaintContext& pc, const DisplayLine& d, const Group& group,
+                     const RECT& band, COLORREF headerText) {
+  if (pc.explorer && s.hotGroupHeader == group.id) {
+    // The Explorer look lights the header band under the mouse as a hot row.
+    FillGradient(pc.dc, RECT{band.left + 1, band.top, band.right - 1, band.bottom}, kHot);
+  }
+  DrawBandText(pc.dc, group.header, BandPartRect(s, d, d.label), headerText);
+  DrawBandText(pc.dc, group.subtitle, BandPartRect(s, d, d.subtitle), GetSysColor(COLOR_GRAYTEXT));
+  DrawBandText(pc.dc, group.task, BandPartRect(s, d, d.task), GetSysColor(COLOR_HOTLIGHT),
+               s.hotGroupTask == group.id);
+  if (!IsRectEmpty(&d.rule)) FillSolid(pc.dc, BandPartRect(s, d, d.rule), kGroupLine);
+  if (!IsRectEmpty(&d.collapse))
+    DrawCollapseButton(pc.dc, BandPartRect(s, d, d.collapse), (group.state & LVGS_COLLAPSED) != 0);
+  PaintGroupFocus(s, pc.dc, d);
+}
+
+void PaintGroupBand(ListViewState& s, PaintContext& pc, PaintCustomDraw& paint, const DisplayLine& d) {
   const Group* group = FindGroup(s, d.groupId);
   if (!group) return;
   if (d.kind == DisplayLine::Kind::GroupFooter) {
     DrawBandText(pc.dc, group->footer, BandPartRect(s, d, d.label), kGroupText);
     return;
   }
-  if (pc.explorer && s.hotGroupHeader == group->id) {
-    // The Explorer look lights the header band under the mouse as a hot row.
-    const RECT& client = s.layout.client;
-    const int top = ContentToClientY(s, d.top);
-    FillGradient(pc.dc, RECT{client.left + 1, top, client.right - 1, top + d.height}, kHot);
-  }
-  DrawBandText(pc.dc, group->header, BandPartRect(s, d, d.label), kGroupText);
-  DrawBandText(pc.dc, group->subtitle, BandPartRect(s, d, d.subtitle), GetSysColor(COLOR_GRAYTEXT));
-  DrawBandText(pc.dc, group->task, BandPartRect(s, d, d.task), GetSysColor(COLOR_HOTLIGHT),
-               s.hotGroupTask == group->id);
-  if (!IsRectEmpty(&d.rule)) FillSolid(pc.dc, BandPartRect(s, d, d.rule), kGroupLine);
-  if (!IsRectEmpty(&d.collapse))
-    DrawCollapseButton(pc.dc, BandPartRect(s, d, d.collapse), (group->state & LVGS_COLLAPSED) != 0);
+  const RECT& client = s.layout.client;
+  const int top = ContentToClientY(s, d.top);
+  const RECT band{client.left, top, client.right, top + d.height};
+  ItemCustomDraw custom =
+      ItemCustomDraw::ForGroup(paint, s, *group, band, BandPartRect(s, d, d.label), kGroupText);
+  if (!custom.Skips()) DrawGroupHeader(s, pc, d, *group, band, ResolvedTextColor(s, custom.TextColor()));
+  custom.Finish();
 }
 
 // Grid lines for one band [top, bottom) of client rows: a line under the
@@ -242,38 +277,33 @@ void PaintGridLines(ListViewState& s, PaintContext& pc, int first, int last) {
     if (y + l.rowHeight > pc.paint.top) PaintGridBand(s, pc, y, y + l.rowHeight);
 }
 
-}  // namespace
-
-LRESULT OnEraseBackground(ListViewState& s, HDC dc) {
-  if (!s.redraw) return 1;  // the old picture stays until redraw is back on
-  RECT client{};
-  GetClientRect(s.hwnd, &client);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  return 1;
-}
-
-namespace {
-
-// Draws the lines that meet `paint` (client coordinates) into `dc`.
-void PaintBody(ListViewState& s, HDC dc, const RECT& paint) {
+// Draws the lines that meet `paint` (client coordinates) into `dc`, between
+// the control-wide custom-draw stages. `backgroundReady`: WM_ERASEBKGND
+// has already let the parent paint a transparent background there.
+void PaintBody(ListViewState& s, HDC dc, const RECT& paint, bool backgroundReady) {
   PaintContext pc{dc, paint, rt::theme::HasExplorerTheme(s.hwnd),
                   s.focused || (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0,
                   (s.exStyle & LVS_EX_FULLROWSELECT) != 0};
-  FillRect(dc, &paint, GetSysColorBrush(COLOR_WINDOW));
+  if (!backgroundReady || !ParentPaintsBackground(s)) PaintBackground(s, dc, paint);
   controls::ScopedSaveDC saved(dc);
   controls::ScopedSelectObject font(dc, controls::ControlFontOrDefault(s.font));
   SetBkMode(dc, TRANSPARENT);
-  IntersectClipRect(dc, s.layout.client.left, s.layout.bodyTop, s.layout.client.right, s.layout.client.bottom);
-  int first = 0, last = 0;
-  VisibleLines(s, std::max(static_cast<int>(paint.top), s.layout.bodyTop), paint.bottom, &first, &last);
-  for (int i = first; i < last; ++i) {
-    const DisplayLine& d = s.layout.lines[i];
-    if (d.kind == DisplayLine::Kind::Row)
-      PaintRow(s, pc, d.item);
-    else
-      PaintGroupBand(s, pc, d);
+  PaintCustomDraw custom(s, dc, s.layout.client);
+  if (!custom.SkipsItems()) {
+    controls::ScopedSaveDC body(dc);
+    IntersectClipRect(dc, s.layout.client.left, s.layout.bodyTop, s.layout.client.right, s.layout.client.bottom);
+    int first = 0, last = 0;
+    VisibleLines(s, std::max(static_cast<int>(paint.top), s.layout.bodyTop), paint.bottom, &first, &last);
+    for (int i = first; i < last; ++i) {
+      const DisplayLine& d = s.layout.lines[i];
+      if (d.kind == DisplayLine::Kind::Row)
+        PaintRow(s, pc, custom, d.item);
+      else
+        PaintGroupBand(s, pc, custom, d);
+    }
+    if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc, first, last);
   }
-  if (s.exStyle & LVS_EX_GRIDLINES) PaintGridLines(s, pc, first, last);
+  custom.Finish();
 }
 
 // LVS_EX_DOUBLEBUFFER: the update area is drawn off screen, then copied in
@@ -284,12 +314,12 @@ void PaintBuffered(ListViewState& s, HDC dc, const RECT& paint) {
   controls::ScopedMemoryDC memory(dc);
   controls::ScopedGdiObject bitmap(memory.get() ? CreateCompatibleBitmap(dc, width, height) : nullptr);
   if (!bitmap.get()) {
-    PaintBody(s, dc, paint);
+    PaintBody(s, dc, paint, false);
     return;
   }
   controls::ScopedSelectObject selected(memory.get(), bitmap.get());
   SetViewportOrgEx(memory.get(), -paint.left, -paint.top, nullptr);
-  PaintBody(s, memory.get(), paint);
+  PaintBody(s, memory.get(), paint, false);
   SetViewportOrgEx(memory.get(), 0, 0, nullptr);
   BitBlt(dc, paint.left, paint.top, width, height, memory.get(), 0, 0, SRCCOPY);
 }
@@ -315,7 +345,7 @@ LRESULT OnPaint(ListViewState& s, HDC given) {
   if (s.exStyle & LVS_EX_DOUBLEBUFFER)
     PaintBuffered(s, dc, ps.rcPaint);
   else
-    PaintBody(s, dc, ps.rcPaint);
+    PaintBody(s, dc, ps.rcPaint, !given && !ps.fErase);
   if (!given) EndPaint(s.hwnd, &ps);
   return 0;
 }

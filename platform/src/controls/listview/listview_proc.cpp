@@ -10,13 +10,16 @@
 //
 // Not yet handled: views other than report, image lists and item icons,
 // LVS_OWNERDATA, label editing, tooltips, WM_UPDATEUISTATE keyboard cues
-// (cues show after the first key press), keyboard focus on group headers,
-// LVN_GROUPCHANGED, LVN_GETDISPINFOW callbacks (LPSTR_TEXTCALLBACKW reads as
-// empty).
+// (cues show after the first key press), LVN_GETDISPINFOW callbacks
+// (LPSTR_TEXTCALLBACKW reads as empty).
 #include <windowsx.h>
 
 #include "common/control_font.h"
+#include "listview_background.h"
+#include "listview_colors.h"
 #include "listview_columns.h"
+#include "listview_group_focus.h"
+#include "listview_group_keys.h"
 #include "listview_groups.h"
 #include "listview_header_notify.h"
 #include "listview_input.h"
@@ -228,6 +231,14 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
       return SetExtendedStyle(s, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
     case LVM_SETIMAGELIST: return 0;  // image lists are not drawn yet
+
+    // Colours.
+    case LVM_SETBKCOLOR: return SetListBkColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETBKCOLOR: return GetListBkColor(s);
+    case LVM_SETTEXTCOLOR: return SetListTextColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTCOLOR: return GetListTextColor(s);
+    case LVM_SETTEXTBKCOLOR: return SetListTextBkColor(s, static_cast<COLORREF>(lParam));
+    case LVM_GETTEXTBKCOLOR: return GetListTextBkColor(s);
     case WM_STYLECHANGED: return OnStyleChanged(s, wParam);
     case CCM_SETNOTIFYWINDOW: return SetNotifyWindow(s, reinterpret_cast<HWND>(wParam));
     case CCM_SETVERSION: return 6;
@@ -246,6 +257,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_HASGROUP: return HasGroup(s, w);
     case LVM_GETGROUPSTATE: return GetGroupState(s, w, static_cast<UINT>(lParam));
     case LVM_GETGROUPRECT: return GetGroupRect(s, w, Ptr<RECT>(lParam));
+    case LVM_GETFOCUSEDGROUP: return GetFocusedGroup(s);
     case LVM_SORTGROUPS:
       return RunSort(state, [&](ListViewState& sorting) {
         return SortGroups(sorting, reinterpret_cast<PFNLVGROUPCOMPARE>(wParam), reinterpret_cast<void*>(lParam));
@@ -254,7 +266,6 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // Declared but not offered: the failure answers, never a "found" or
     // "inserted at 0" that DefWindowProcW's 0 would read as.
     case LVM_FINDITEMW: return -1;
-    case LVM_GETFOCUSEDGROUP: return -1;  // group headers never take the keyboard focus here
     case LVM_INSERTGROUPSORTED: return -1;
     case LVM_GETNEXTITEMINDEX: return FALSE;
     case LVM_MOVEGROUP:
@@ -270,10 +281,11 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: return OnEraseBackground(s, reinterpret_cast<HDC>(wParam));
     case WM_THEMECHANGED: InvalidateLayout(s); return 0;
     case WM_NOTIFY: return OnHeaderNotify(s, Ptr<NMHDR>(lParam));
+    case WM_DRAWITEM: return OnHeaderDrawItem(s, wParam, Ptr<DRAWITEMSTRUCT>(lParam));
     case WM_VSCROLL: return OnVScroll(s, LOWORD(wParam));
     case WM_HSCROLL: return OnHScroll(s, LOWORD(wParam));
     case WM_MOUSEWHEEL: return OnMouseWheel(s, GET_WHEEL_DELTA_WPARAM(wParam));
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: return GetDialogCode(s, Ptr<const MSG>(lParam));
     case WM_SETFOCUS: return OnSetFocus(s);
     case WM_KILLFOCUS: return OnKillFocus(s);
 

@@ -139,21 +139,25 @@ LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
 LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk) {
   EnsureLayout(s);
   if (!IsItem(s, item)) return FALSE;
-  int line = s.layout.lineOfItem[item];
-  if (line < 0) return FALSE;
+  return EnsureLineVisible(s, s.layout.lineOfItem[item], partialOk) ? TRUE : FALSE;
+}
+
+bool EnsureLineVisible(ListViewState& s, int line, bool partialOk) {
+  EnsureLayout(s);
+  if (line < 0 || line >= static_cast<int>(s.layout.lines.size())) return false;
   const DisplayLine& d = s.layout.lines[line];
   int body = BodyHeight(s);
   int top = s.scrollY, bottom = s.scrollY + body;
   bool fully = d.top >= top && d.top + d.height <= bottom;
   bool partly = d.top < bottom && d.top + d.height > top;
-  if (fully || (partialOk && partly)) return TRUE;
+  if (fully || (partialOk && partly)) return true;
   int y = s.scrollY;
   if (d.top < top)
     y = d.top;
   else
     y = RoundUpToUnit(d.top + d.height - body, VerticalUnitOf(s));
   ScrollTo(s, s.scrollX, y);
-  return TRUE;
+  return true;
 }
 
 }  // namespace rt::listview

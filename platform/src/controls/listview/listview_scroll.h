@@ -25,5 +25,8 @@ LRESULT OnHScroll(ListViewState& s, int code);
 LRESULT OnMouseWheel(ListViewState& s, int delta);
 LRESULT ScrollByPixels(ListViewState& s, int dx, int dy);  // LVM_SCROLL
 LRESULT EnsureVisible(ListViewState& s, int item, bool partialOk);
+// The same for any display line (a group band as well as a row); false for
+// a line that does not exist.
+bool EnsureLineVisible(ListViewState& s, int line, bool partialOk);
 
 }  // namespace rt::listview

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "listview_group_focus.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
 #include "system/trace_channels.h"
@@ -18,7 +19,10 @@ void ApplyRow(ListViewState& s, int item, const Row& next, UINT changed) {
   Row& row = s.rows[item];
   bool geometry = false;
   if (changed & LVIF_STATE) {
-    if ((next.state & LVIS_FOCUSED) && !(row.state & LVIS_FOCUSED)) s.focusedItem = item;
+    if ((next.state & LVIS_FOCUSED) && !(row.state & LVIS_FOCUSED)) {
+      s.focusedItem = item;
+      DropGroupFocus(s);  // one focus: the row takes it from a group header
+    }
     if (!(next.state & LVIS_FOCUSED) && s.focusedItem == item) s.focusedItem = -1;
     row.state = next.state;
   }

@@ -117,6 +117,17 @@ struct Layout {
   ScrollBarRange horizontal;     // in pixels
 };
 
+// The colours set with LVM_SETBKCOLOR, LVM_SETTEXTCOLOR and
+// LVM_SETTEXTBKCOLOR (listview_colors.h). The background and the text
+// follow the system colours until they are set.
+struct ListColors {
+  COLORREF background = 0;
+  bool backgroundSet = false;
+  COLORREF text = 0;
+  bool textSet = false;
+  COLORREF textBackground = CLR_DEFAULT;
+};
+
 // What the mouse is doing inside the control.
 enum class Interaction {
   Idle,
@@ -146,6 +157,11 @@ struct ListViewState {
   std::vector<Group> groups;
 
   int focusedItem = -1;     // row with LVIS_FOCUSED, -1 none
+  // The group header holding the focus in place of a row (group view,
+  // listview_group_focus.h): its group id, -1 none, and whether the focus
+  // is on the header's task link. -1 whenever a row has LVIS_FOCUSED.
+  int focusedGroup = -1;
+  bool focusedGroupLink = false;
   int selectionMark = -1;   // anchor of Shift+click/Shift+arrow ranges
   int hotItem = -1;         // row under the mouse (Explorer hot tracking)
   int hotGroupTask = -1;    // group id whose task link is under the mouse
@@ -166,6 +182,7 @@ struct ListViewState {
   int pressedGroup = -1; // group id whose task link was pressed, -1 none
   POINT pressPoint{};    // client point of the press
 
+  ListColors colors;
   Layout layout;
 };
 

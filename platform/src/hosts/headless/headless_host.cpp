@@ -135,10 +135,15 @@ bool HeadlessHost::PollEvent(HostEvent* event) {
   return true;
 }
 
-void HeadlessHost::WaitForEvent(int timeoutMs) {
-  // Nothing arrives from outside: only a timeout can end the wait.
-  if (!pending_.empty() || timeoutMs <= 0) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 50)));
+void HeadlessHost::WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) {
+  // Nothing arrives from outside: only a timeout, or another event
+  // source, can end the wait.
+  bool ready = !pending_.empty() || timeoutMs <= 0;
+  if (extra.empty()) {
+    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 50)));
+    return;
+  }
+  WaitForDescriptors(-1, ready ? 0 : std::min(timeoutMs, 50), extra);
 }
 
 ScreenImage HeadlessHost::ComposeScreen() const {

@@ -57,7 +57,7 @@ class HeadlessHost : public Host {
   POINT PointerPosition() const override { return pointer_; }
 
   bool PollEvent(HostEvent* event) override;
-  void WaitForEvent(int timeoutMs) override;
+  void WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) override;
   void InjectEvent(const HostEvent& event) override { pending_.push_back(event); }
   void Sync() override {}
 

@@ -16,10 +16,14 @@
 #pragma once
 
 #include <windows.h>
+#include <poll.h>
+
+#include "system/font_rendering.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "system/pixel_scale.h"
 
@@ -41,17 +45,31 @@ struct HostEvent {
     FocusIn,
     FocusOut,
     Moved,       // the host moved `window` (screenPoint = new top-left)
+    KeyState,    // the keyboard as it is now: keysDown lists the virtual keys held
   };
   Kind kind = Kind::None;
   uint64_t window = 0;  // host window the event belongs to, 0 if unknown
   POINT screenPoint{};  // pointer position on the screen (logical; device when injected)
   int button = 0;       // 1 left, 2 middle, 3 right
   int wheelDelta = 0;
+  bool horizontal = false;  // Wheel: tilted sideways (positive = to the right)
   UINT vk = 0;
   std::u16string text;
   bool repeat = false;
   DWORD time = 0;  // milliseconds; 0 = let the window manager stamp it
+  std::vector<uint8_t> keysDown;  // KeyState: VK_* codes (mouse buttons included)
 };
+
+// What the desktop is told a top-level window is for.
+enum class WindowRole { Normal, Dialog, PopupMenu };
+
+// One image of a window's icon: straight (not premultiplied) 0xAARRGGBB.
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // width x height, rows top first
+};
+
 
 class Host {
  public:
@@ -72,6 +90,19 @@ class Host {
   virtual void SetHostWindowTitle(uint64_t window, const std::u16string& title) = 0;
   virtual void IconifyHostWindow(uint64_t window) = 0;
   virtual void FocusHostWindow(uint64_t window) = 0;
+
+  // What the desktop's window manager learns about a window besides its
+  // pixels; hosts without one ignore these. The role is set before the
+  // window is first shown. `owner` is the host window of the owner (0 =
+  // none); `modal` is true while the window's owner is disabled for it.
+  virtual void SetHostWindowRole(uint64_t window, WindowRole role) { (void)window, (void)role; }
+  virtual void SetHostWindowOwner(uint64_t window, uint64_t owner) { (void)window, (void)owner; }
+  virtual void SetHostWindowModal(uint64_t window, bool modal) { (void)window, (void)modal; }
+  virtual void SetHostWindowIcons(uint64_t window, const std::vector<IconImage>& icons) {
+    (void)window, (void)icons;
+  }
+  // The desktop's text rendering settings (read when the host is made).
+  virtual system::FontRendering DesktopFontRendering() const { return system::FontRendering{}; }
 
   // Copies `dirty` (device pixels of the window) of the window's pixels
   // to the screen. Pixels are 32-bit premultiplied ARGB, `stride` bytes
@@ -94,7 +125,14 @@ class Host {
   // Next pending event, without waiting. False when none is pending.
   virtual bool PollEvent(HostEvent* event) = 0;
   // Waits until an event may be pending (or a short while has passed).
-  virtual void WaitForEvent(int timeoutMs) = 0;
+  void WaitForEvent(int timeoutMs) {
+    std::vector<pollfd> none;
+    WaitForEvent(timeoutMs, none);
+  }
+  // The same wait, which also ends when one of `extra` is ready: the
+  // descriptors of other event sources the window manager watches along
+  // with the host's (window_hooks.h). Sets their revents.
+  virtual void WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) = 0;
 
   // Queues an event as if the host had produced it; PollEvent returns
   // queued events before new ones from the host. Synthetic input of tests
@@ -102,7 +140,20 @@ class Host {
   virtual void InjectEvent(const HostEvent& event) = 0;
   // Returns once everything presented so far has reached the screen.
   virtual void Sync() = 0;
+
+  // A text the desktop publishes for every program on the screen (on X11
+  // a string property of the root window, such as AT_SPI_BUS); empty when
+  // it has none. One round trip at most.
+  virtual std::string DesktopProperty(const char* name) {
+    (void)name;
+    return {};
+  }
 };
+
+// Waits until `hostFd` (-1 for none) or one of `extra` is readable, or
+// `timeoutMs` passed (negative: no limit); sets the revents of `extra`.
+// The hosts' WaitForEvent share it.
+void WaitForDescriptors(int hostFd, int timeoutMs, std::vector<pollfd>& extra);
 
 // The host of this process, made on first use: TOVRELL_HOST=headless or
 // x11 chooses; otherwise X11 when a display can be opened, else headless.

@@ -45,6 +45,7 @@ Host& CurrentHost() {
   if (!g_host) {
     g_host = MakeChosenHost();
     DisplayChanged();
+    system::SetFontRendering(g_host->DesktopFontRendering());
   }
   return *g_host;
 }

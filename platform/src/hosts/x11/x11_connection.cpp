@@ -30,17 +30,21 @@ X11Host::X11Host(Display* display) : display_(display) {
     colormap_ = XCreateColormap(display_, root_, visual_, AllocNone);
   }
   scale_ = system::PixelScale::ForDpi(DpiFromResources(display_));
-  atoms_.wmProtocols = XInternAtom(display_, "WM_PROTOCOLS", False);
-  atoms_.wmDeleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-  atoms_.motifHints = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
-  atoms_.netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
-  atoms_.utf8String = XInternAtom(display_, "UTF8_STRING", False);
-  atoms_.netActiveWindow = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  InternAtoms();
+  // The work area changes when panels come and go.
+  XSelectInput(display_, root_, PropertyChangeMask);
+  ReadWorkArea();
+  ReadFontSettings();
+  OpenInputMethod();
 }
 
 X11Host::~X11Host() {
   for (auto& entry : cursors_) XFreeCursor(display_, entry.second);
-  for (auto& entry : windows_) XDestroyWindow(display_, entry.second.xid);
+  for (auto& entry : windows_) {
+    DestroyInputContext(entry.second);
+    XDestroyWindow(display_, entry.second.xid);
+  }
+  if (inputMethod_) XCloseIM(inputMethod_);
   if (gc_) XFreeGC(display_, gc_);
   XCloseDisplay(display_);
 }
@@ -48,6 +52,19 @@ X11Host::~X11Host() {
 X11Host::HostWindow* X11Host::Find(uint64_t window) {
   auto it = windows_.find(window);
   return it == windows_.end() ? nullptr : &it->second;
+}
+
+X11Host::HostWindow* X11Host::FindByFrame(::Window xid) {
+  if (HostWindow* w = Find(xid)) return w;
+  for (auto& entry : windows_)
+    if (entry.second.frame == xid) return &entry.second;
+  return nullptr;
+}
+
+bool X11Host::IsOurs(::Window xid) {
+  // The focus may sit on a window inside ours only if we made one; the
+  // runtime makes none, so the window itself decides.
+  return xid != 0 && Find(xid) != nullptr;
 }
 
 }  // namespace x11

@@ -1,8 +1,7 @@
 // Reading X events and turning them into host events: pointer, keys (in
-// x11_keyboard.cpp), exposure, the window manager's requests, focus.
+// x11_keyboard.cpp), exposure, the window manager's messages, focus and
+// structure (their own files), and changes of the desktop's settings.
 #include "x11/x11_host.h"
-
-#include <sys/select.h>
 
 namespace rt::host::x11 {
 
@@ -34,11 +33,15 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
     case ButtonPress:
     case ButtonRelease: {
       unsigned int button = xe.xbutton.button;
+      lastUserTime_ = xe.xbutton.time;
       FillPointer(out, xe.xbutton.window, xe.xbutton.x_root, xe.xbutton.y_root, xe.xbutton.time);
-      if (button == 4 || button == 5) {
+      if (button >= 4 && button <= 7) {
+        // 4/5 turn the wheel away from / towards the user, 6/7 tilt it
+        // left / right. Each press is one notch; releases mean nothing.
         if (xe.type != ButtonPress) return false;
         out->kind = kWheel;
-        out->wheelDelta = button == 4 ? WHEEL_DELTA : -WHEEL_DELTA;
+        out->horizontal = button >= 6;
+        out->wheelDelta = (button == 4 || button == 7) ? WHEEL_DELTA : -WHEEL_DELTA;
         return true;
       }
       if (button < 1 || button > 3) return false;
@@ -48,7 +51,7 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
     }
     case KeyPress:
     case KeyRelease:
-      return TranslateKey(xe, out);
+      return TranslateKey(xe, false, out);
     case Expose: {
       HostWindow* w = Find(xe.xexpose.window);
       if (!w) return false;
@@ -62,26 +65,27 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
       return false;
     }
     case ClientMessage:
-      if (xe.xclient.message_type == atoms_.wmProtocols &&
-          static_cast<Atom>(xe.xclient.data.l[0]) == atoms_.wmDeleteWindow) {
-        out->kind = kCloseRequest;
-        out->window = xe.xclient.window;
-        return true;
-      }
-      return false;
+      return TranslateClientMessage(xe, out);
     case FocusIn:
     case FocusOut:
-      // Focus moving between our window and its own pointer window or
-      // inferiors is no change of the application's focus.
-      if (xe.xfocus.detail == NotifyPointer || xe.xfocus.detail == NotifyInferior) return false;
-      if (xe.xfocus.mode == NotifyGrab || xe.xfocus.mode == NotifyUngrab) return false;
-      out->kind = xe.type == FocusIn ? kFocusIn : kFocusOut;
-      out->window = xe.xfocus.window;
-      return true;
+      return TranslateFocus(xe, out);
     case MapNotify:
     case UnmapNotify:
     case ConfigureNotify:
+    case ReparentNotify:
       return TranslateStructure(xe, out);
+    case PropertyNotify:
+      if (xe.xproperty.window == root_ &&
+          (xe.xproperty.atom == atoms_.netWorkarea || xe.xproperty.atom == atoms_.netCurrentDesktop))
+        ReadWorkArea();
+      return false;
+    case MappingNotify:
+      // Another keyboard layout: keysyms and virtual keys are looked up anew.
+      if (xe.xmapping.request == MappingKeyboard || xe.xmapping.request == MappingModifier) {
+        XRefreshKeyboardMapping(&xe.xmapping);
+        keycodeVk_.clear();
+      }
+      return false;
     default:
       return false;
   }
@@ -94,26 +98,39 @@ bool X11Host::PollEvent(HostEvent* event) {
     event->screenPoint = ToLogical(event->screenPoint, static_cast<::Window>(event->window));
     return true;
   }
-  while (XPending(display_)) {
+  for (;;) {
+    if (!translated_.empty()) {
+      *event = translated_.front();
+      translated_.pop_front();
+      return true;
+    }
+    if (!XPending(display_)) return false;
     XEvent xe;
     XNextEvent(display_, &xe);
+    // The input method sees every event first and may keep key presses
+    // (the first key of a dead-key or compose sequence).
+    // Xlib's own method rewrites a press it finishes a character with
+    // into the press it sends back (key code 0): the key is kept here.
+    unsigned int keycode = xe.type == KeyPress ? xe.xkey.keycode : 0;
+    if (XFilterEvent(&xe, None)) {
+      if (xe.type != KeyPress) continue;
+      xe.xkey.keycode = keycode;
+      if (TranslateKey(xe, true, event)) return true;
+      continue;
+    }
     if (Translate(xe, event)) return true;
   }
-  return false;
 }
 
-void X11Host::WaitForEvent(int timeoutMs) {
-  if (!injected_.empty()) return;
-  XFlush(display_);
-  if (XPending(display_)) return;
-  int fd = ConnectionNumber(display_);
-  fd_set readable;
-  FD_ZERO(&readable);
-  FD_SET(fd, &readable);
-  timeval timeout{};
-  timeout.tv_sec = timeoutMs / 1000;
-  timeout.tv_usec = (timeoutMs % 1000) * 1000;
-  select(fd + 1, &readable, nullptr, nullptr, timeoutMs < 0 ? nullptr : &timeout);
+void X11Host::WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) {
+  bool ready = !injected_.empty() || !translated_.empty();
+  if (!ready) {
+    XFlush(display_);
+    ready = XPending(display_) != 0;
+  }
+  // With events already here, the other sources are only looked at.
+  if (ready && extra.empty()) return;
+  WaitForDescriptors(ConnectionNumber(display_), ready ? 0 : timeoutMs, extra);
 }
 
 }  // namespace rt::host::x11

@@ -11,17 +11,26 @@
 // positions are mapped back (host/device_mapping.h).
 //
 // The files, one concern each:
-//   x11_connection.cpp   opening the display, the visual, atoms, the screen
-//   x11_resources.cpp    values of the X resource database (Xft.dpi)
-//   x11_window_props.cpp creating windows and what the window manager
-//                        reads from them (names, class, hints)
-//   x11_window_ops.cpp   showing, moving, raising, focusing
-//   x11_events.cpp       reading X events and turning them into host events
-//   x11_structure.cpp    mapping, and where the window manager put a window
-//   x11_keyboard.cpp     key events
-//   x11_presentation.cpp copying presented pixels to the X server
-//   x11_pointer.cpp      cursors, pointer grabs, the pointer position
-//   x11_coordinates.cpp  device positions and logical ones (the scale)
+//   x11_connection.cpp    opening the display, the visual, the screen
+//   x11_atoms.cpp         the atoms the host uses
+//   x11_resources.cpp     values of the X resource database (Xft.dpi)
+//   x11_font_settings.cpp the desktop's text rendering (Xft.*, XSETTINGS)
+//   x11_window_props.cpp  creating windows and what the window manager
+//                         reads from them (names, class, hints, placement)
+//   x11_wm_contract.cpp   roles, owners, modality, icons, the work area
+//   x11_window_ops.cpp    showing, moving, raising, focusing
+//   x11_events.cpp        reading X events and turning them into host events
+//   x11_wm_messages.cpp   the window manager's client messages (close,
+//                         take focus, ping)
+//   x11_focus.cpp         focus changes and the key state read back
+//   x11_structure.cpp     mapping, and where the window manager put a window
+//   x11_keyboard.cpp      key events
+//   x11_input_method.cpp  the X input method: text in UTF-8, dead keys
+//   x11_key_layout.cpp    virtual keys of the keyboard layout's keys
+//   x11_presentation.cpp  copying presented pixels to the X server
+//   x11_pointer.cpp       cursors, pointer grabs, the pointer position
+//   x11_coordinates.cpp   device positions and logical ones (the scale)
+//   x11_desktop_property.cpp string properties of the root window
 #pragma once
 
 // host.h names event kinds and cursor shapes that Xlib defines as macros
@@ -86,9 +95,17 @@ class X11Host : public Host {
   POINT PointerPosition() const override;
 
   bool PollEvent(HostEvent* event) override;
-  void WaitForEvent(int timeoutMs) override;
+  void WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) override;
   void InjectEvent(const HostEvent& event) override { injected_.push_back(event); }
   void Sync() override { XSync(display_, False); }
+  // x11_desktop_property.cpp
+  std::string DesktopProperty(const char* name) override;
+
+  void SetHostWindowRole(uint64_t window, WindowRole role) override;
+  void SetHostWindowOwner(uint64_t window, uint64_t owner) override;
+  void SetHostWindowModal(uint64_t window, bool modal) override;
+  void SetHostWindowIcons(uint64_t window, const std::vector<IconImage>& icons) override;
+  system::FontRendering DesktopFontRendering() const override { return fontRendering_; }
 
  private:
   struct HostWindow {
@@ -97,20 +114,51 @@ class X11Host : public Host {
     bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
     bool cursorDefined = false;  // carries the current cursor (set once it is mapped)
+    bool shownOnce = false;       // shown at least once: later moves are the program's own
+    bool movedByProgram = false;  // moved after it was shown (USPosition from then on)
+    bool modal = false;      // _NET_WM_STATE_MODAL asked for
     RECT rect{};             // screen rectangle as last set or reported, logical
     RECT shown{};            // the same in device pixels: where the X window is
+    ::Window frame = 0;      // the window manager's frame after a reparent (0 = none)
+    XIC inputContext = nullptr;
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // copy of what was presented, width x height
   };
 
   struct Atoms {
-    Atom wmProtocols, wmDeleteWindow, motifHints, netWmName, utf8String, netActiveWindow;
+    Atom wmProtocols, wmDeleteWindow, wmTakeFocus, netWmPing, motifHints, netWmName, utf8String,
+        netActiveWindow, netWmPid, netWmIcon, netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog,
+        netWmWindowTypePopupMenu, netWmState, netWmStateModal, netWorkarea, netCurrentDesktop, xsettingsSelection,
+        xsettingsSettings;
   };
 
   HostWindow* Find(uint64_t window);
+  // The host window `xid` is, or that `xid` is the frame of.
+  HostWindow* FindByFrame(::Window xid);
+  bool IsOurs(::Window xid);
+  // x11_atoms.cpp
+  void InternAtoms();
   // x11_window_props.cpp
   void SetTitle(::Window xid, const std::u16string& title);
-  void SetSizeHints(::Window xid, const RECT& screenRect);
+  void SetSizeHints(const HostWindow& w);
+  void SetDesktopProperties(::Window xid);
+  // x11_wm_contract.cpp
+  void ReadWorkArea();
+  void SendNetWmState(const HostWindow& w, bool add, Atom state);
+  // x11_font_settings.cpp
+  void ReadFontSettings();
+  // x11_focus.cpp
+  bool TranslateFocus(XEvent& xe, HostEvent* out);
+  HostEvent KeyStateNow();
+  // x11_wm_messages.cpp
+  bool TranslateClientMessage(XEvent& xe, HostEvent* out);
+  // x11_input_method.cpp
+  void OpenInputMethod();
+  void CreateInputContext(HostWindow& w);
+  void DestroyInputContext(HostWindow& w);
+  std::string LookupText(HostWindow* w, XKeyEvent& key, KeySym* sym);
+  // x11_key_layout.cpp
+  UINT VirtualKeyForKeycode(unsigned int keycode, unsigned int state);
   // x11_window_ops.cpp
   void RequestActivation(::Window xid);
   // x11_presentation.cpp
@@ -121,9 +169,11 @@ class X11Host : public Host {
   // x11_events.cpp: one X event into a host event; false when it makes none.
   bool Translate(XEvent& xe, HostEvent* out);
   bool TranslateStructure(XEvent& xe, HostEvent* out);
+  // Asks the server where `w` is; a Moved event when that differs.
+  bool QueryPosition(HostWindow& w, HostEvent* out);
   void FillPointer(HostEvent* out, ::Window xid, int xRoot, int yRoot, Time time);
   // x11_keyboard.cpp
-  bool TranslateKey(XEvent& xe, HostEvent* out);
+  bool TranslateKey(XEvent& xe, bool filtered, HostEvent* out);
   // x11_coordinates.cpp: a device position of the screen as a logical
   // one, through the window it lies in (the event's own first), else
   // through the screen.
@@ -140,6 +190,11 @@ class X11Host : public Host {
   Atoms atoms_{};
   std::map<uint64_t, HostWindow> windows_;  // keyed by X window id
   std::deque<HostEvent> injected_;
+  std::deque<HostEvent> translated_;  // further events made from the last X event
+  Time lastUserTime_ = CurrentTime;   // of the last key or button event
+  XIM inputMethod_ = nullptr;
+  std::map<unsigned long, UINT> keycodeVk_;  // (keycode, group) -> VK_*, cleared on a mapping change
+  system::FontRendering fontRendering_;
   std::map<Shape, Cursor> cursors_;
   Shape cursorShape_ = Shape::Arrow;
   ::Window grabbed_ = 0;

@@ -3,6 +3,8 @@
 
 #include <X11/keysym.h>
 
+#include <cstring>
+
 namespace rt::host {
 
 UINT VirtualKeyFromKeysym(unsigned long sym) {
@@ -30,11 +32,69 @@ UINT VirtualKeyFromKeysym(unsigned long sym) {
     case XK_Shift_L: case XK_Shift_R: return VK_SHIFT;
     case XK_Control_L: case XK_Control_R: return VK_CONTROL;
     case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return VK_MENU;
+    // AltGr: the platform reports it as Alt with Ctrl (the host adds the Ctrl).
+    case XK_ISO_Level3_Shift: case XK_Mode_switch: return VK_MENU;
     case XK_Menu: return VK_APPS;
+    case XK_Pause: return VK_PAUSE;
+    case XK_Caps_Lock: return VK_CAPITAL;
+    case XK_Num_Lock: return VK_NUMLOCK;
+    case XK_Scroll_Lock: return VK_SCROLL;
+    case XK_KP_Multiply: return VK_MULTIPLY;
     case XK_KP_Add: return VK_ADD;
     case XK_KP_Subtract: return VK_SUBTRACT;
+    case XK_KP_Decimal: case XK_KP_Separator: return VK_DECIMAL;
+    case XK_KP_Divide: return VK_DIVIDE;
+    // US layout punctuation.
+    case XK_semicolon: return VK_OEM_1;
+    case XK_equal: return VK_OEM_PLUS;
+    case XK_comma: return VK_OEM_COMMA;
+    case XK_minus: return VK_OEM_MINUS;
+    case XK_period: return VK_OEM_PERIOD;
+    case XK_slash: return VK_OEM_2;
+    case XK_grave: return VK_OEM_3;
+    case XK_bracketleft: return VK_OEM_4;
+    case XK_backslash: return VK_OEM_5;
+    case XK_bracketright: return VK_OEM_6;
+    case XK_apostrophe: return VK_OEM_7;
+    case XK_less: return VK_OEM_102;
+    // The German layout's own keys.
+    case XK_udiaeresis: return VK_OEM_1;
+    case XK_plus: return VK_OEM_PLUS;
+    case XK_numbersign: return VK_OEM_2;
+    case XK_odiaeresis: return VK_OEM_3;
+    case XK_ssharp: return VK_OEM_4;
+    case XK_dead_circumflex: return VK_OEM_5;
+    case XK_dead_acute: return VK_OEM_6;
+    case XK_adiaeresis: return VK_OEM_7;
     default: return 0;
   }
+}
+
+UINT VirtualKeyFromKeyName(const char* name) {
+  if (!name) return 0;
+  // The rows of the main block, left to right, as the US layout has them.
+  static const UINT kDigits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_MINUS, VK_OEM_PLUS};
+  static const UINT kTop[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', VK_OEM_4, VK_OEM_6};
+  static const UINT kHome[] = {'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', VK_OEM_1, VK_OEM_7};
+  static const UINT kBottom[] = {'Z', 'X', 'C', 'V', 'B', 'N', 'M', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
+  struct Block {
+    const char* prefix;
+    const UINT* keys;
+    int count;
+  };
+  static const Block kBlocks[] = {{"AE", kDigits, 12}, {"AD", kTop, 12}, {"AC", kHome, 11}, {"AB", kBottom, 10}};
+  if (std::strlen(name) == 4) {
+    for (const Block& b : kBlocks) {
+      if (std::strncmp(name, b.prefix, 2) != 0 || name[2] < '0' || name[2] > '9' || name[3] < '0' || name[3] > '9')
+        continue;
+      int place = (name[2] - '0') * 10 + (name[3] - '0');
+      return place >= 1 && place <= b.count ? b.keys[place - 1] : 0;
+    }
+  }
+  if (std::strcmp(name, "TLDE") == 0) return VK_OEM_3;
+  if (std::strcmp(name, "BKSL") == 0) return VK_OEM_5;
+  if (std::strcmp(name, "LSGT") == 0) return VK_OEM_102;
+  return 0;
 }
 
 std::u16string TextFromUnicodeKeysym(unsigned long sym) {

@@ -11,6 +11,7 @@ void X11Host::DestroyHostWindow(uint64_t window) {
   HostWindow* w = Find(window);
   if (!w) return;
   if (grabbed_ == w->xid) UngrabPointer();
+  DestroyInputContext(*w);
   XDestroyWindow(display_, w->xid);
   windows_.erase(window);
   XFlush(display_);
@@ -20,6 +21,7 @@ void X11Host::ShowHostWindow(uint64_t window, bool show) {
   HostWindow* w = Find(window);
   if (!w) return;
   if (show) {
+    w->shownOnce = true;
     XMapRaised(display_, w->xid);
   } else {
     if (w->popup)
@@ -36,7 +38,8 @@ void X11Host::MoveHostWindow(uint64_t window, const RECT& screenRect) {
   if (!w) return;
   w->rect = screenRect;
   w->shown = DeviceRectOf(screenRect, scale_);
-  if (!w->popup) SetSizeHints(w->xid, w->shown);
+  if (w->shownOnce) w->movedByProgram = true;
+  if (!w->popup) SetSizeHints(*w);
   XMoveResizeWindow(display_, w->xid, w->shown.left, w->shown.top, w->shown.right - w->shown.left,
                     w->shown.bottom - w->shown.top);
 }
@@ -71,7 +74,9 @@ void X11Host::RequestActivation(::Window xid) {
   event.xclient.message_type = atoms_.netActiveWindow;
   event.xclient.format = 32;
   event.xclient.data.l[0] = 1;  // source: an application
-  event.xclient.data.l[1] = CurrentTime;
+  // The time of the user's last action lets the window manager tell this
+  // from a window stealing the focus.
+  event.xclient.data.l[1] = static_cast<long>(lastUserTime_);
   XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(display_);
 }

@@ -119,7 +119,7 @@ std::string DumpGroups(ListViewState& s) {
     if (i) out += ",";
     out += "{\"id\":" + std::to_string(g.id) + ",\"header\":" + JsonString(g.header) +
            ",\"subtitle\":" + JsonString(g.subtitle) + ",\"task\":" + JsonString(g.task) +
-           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + std::to_string(g.state) +
+           ",\"footer\":" + JsonString(g.footer) + ",\"state\":" + std::to_string(ReportedGroupState(s, g)) +
            ",\"headerRect\":" + rect + ",\"taskRect\":" + bands.task + ",\"collapseRect\":" + bands.collapse +
            ",\"footerRect\":" + bands.footer + ",\"rows\":[" + rows[i] + "]}";
   }

@@ -23,8 +23,16 @@ std::string FormatLvHitTest(const LVHITTESTINFO& info);
 std::string FormatHdHitTest(const HDHITTESTINFO& info);
 std::string FormatRect(const RECT& rect);
 // A notification: the NMHDR, and the members of the structure its code and
-// sender imply (NMLISTVIEW, NMLVLINK, NMHEADERW).
+// sender imply (NMLISTVIEW, NMLVLINK, NMHEADERW, NMCUSTOMDRAW or, from a
+// list-view, NMLVCUSTOMDRAW).
 std::string FormatNotify(const NMHDR& header);
+// What a notification carries back on return: for a list-view's
+// NM_CUSTOMDRAW the colours the parent left; "" for the others.
+std::string FormatNotifyResult(const NMHDR& header);
+// The stage-dependent members of a custom-draw structure, " stage=... ".
+std::string FormatCustomDraw(const NMCUSTOMDRAW& draw, bool fromListView);
+// WM_DRAWITEM's DRAWITEMSTRUCT.
+std::string FormatDrawItem(const DRAWITEMSTRUCT& draw);
 // Text pointed to by a message: quoted and escaped, at most `maxChars`
 // (< 0: up to the terminator, capped); "null" and "callback" for the
 // special pointers.

@@ -134,7 +134,9 @@ std::string DecodeParams(UINT msg, WPARAM wParam, LPARAM lParam, Phase phase) {
       case WM_GETTEXT:
         return call ? "" : "text=" + FormatText(As<WCHAR>(lParam), static_cast<int>(wParam));
       case WM_NOTIFY:
-        return call ? FormatNotify(*As<NMHDR>(lParam)) : "";
+        return call ? FormatNotify(*As<NMHDR>(lParam)) : FormatNotifyResult(*As<NMHDR>(lParam));
+      case WM_DRAWITEM:
+        return call ? FormatDrawItem(*As<DRAWITEMSTRUCT>(lParam)) : "";
       default:
         break;
     }

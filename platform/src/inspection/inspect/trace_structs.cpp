@@ -57,6 +57,48 @@ std::string GroupStates(UINT state) {
                        {LVGS_SUBSETED, "SUBSETED"}, {LVGS_SUBSETLINKFOCUSED, "SUBSETLINKFOCUSED"}});
 }
 
+std::string Color(const char* name, COLORREF color) {
+  if (color == CLR_NONE) return std::string(" ") + name + "=CLR_NONE";
+  if (color == CLR_DEFAULT) return std::string(" ") + name + "=CLR_DEFAULT";
+  char text[64];
+  std::snprintf(text, sizeof text, " %s=RGB(%u,%u,%u)", name, static_cast<unsigned>(GetRValue(color)),
+                static_cast<unsigned>(GetGValue(color)), static_cast<unsigned>(GetBValue(color)));
+  return text;
+}
+
+// "ITEMPREPAINT|SUBITEM"; an unknown stage as its number.
+std::string DrawStage(DWORD stage) {
+  std::string out;
+  if (stage & CDDS_ITEM) out += "ITEM";
+  switch (stage & ~static_cast<DWORD>(CDDS_ITEM | CDDS_SUBITEM)) {
+    case CDDS_PREPAINT: out += "PREPAINT"; break;
+    case CDDS_POSTPAINT: out += "POSTPAINT"; break;
+    case CDDS_PREERASE: out += "PREERASE"; break;
+    case CDDS_POSTERASE: out += "POSTERASE"; break;
+    default: {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%lX", static_cast<unsigned long>(stage));
+      return text;
+    }
+  }
+  if (stage & CDDS_SUBITEM) out += "|SUBITEM";
+  return out;
+}
+
+std::string DrawStates(UINT state) {
+  return Flags(state, {{CDIS_SELECTED, "SELECTED"}, {CDIS_GRAYED, "GRAYED"}, {CDIS_DISABLED, "DISABLED"},
+                       {CDIS_CHECKED, "CHECKED"}, {CDIS_FOCUS, "FOCUS"}, {CDIS_DEFAULT, "DEFAULT"},
+                       {CDIS_HOT, "HOT"}, {CDIS_MARKED, "MARKED"}, {CDIS_INDETERMINATE, "INDETERMINATE"},
+                       {CDIS_SHOWKEYBOARDCUES, "SHOWKEYBOARDCUES"}, {CDIS_DROPHILITED, "DROPHILITED"}});
+}
+
+std::string RectMember(const char* name, const RECT& rect) { return std::string(" ") + name + "=" + FormatRect(rect); }
+
+bool SentByListView(const NMHDR& header) {
+  const Window* sender = FindWindowRecord(header.hwndFrom);
+  return sender && sender->windowClass && sender->windowClass->name == u"SysListView32";
+}
+
 // True when the LVGROUP that `group` points to is large enough to hold `member`.
 bool GroupHas(const LVGROUP& group, size_t offset, size_t size) { return group.cbSize >= offset + size; }
 #define GROUP_HAS(g, member) GroupHas(g, offsetof(LVGROUP, member), sizeof((g).member))
@@ -167,6 +209,55 @@ std::string FormatRect(const RECT& rect) {
   return text;
 }
 
+std::string FormatCustomDraw(const NMCUSTOMDRAW& draw, bool fromListView) {
+  std::string out = " stage=" + DrawStage(draw.dwDrawStage);
+  out += Hex("hdc", reinterpret_cast<uintptr_t>(draw.hdc)) + RectMember("rc", draw.rc);
+  // The control-wide stages name no item.
+  if (draw.dwDrawStage & CDDS_ITEM)
+    out += Int("dwItemSpec", static_cast<long long>(draw.dwItemSpec)) + " uItemState=" + DrawStates(draw.uItemState) +
+           Hex("lItemlParam", static_cast<unsigned long long>(draw.lItemlParam));
+  if (!fromListView) return out;
+  const auto& list = reinterpret_cast<const NMLVCUSTOMDRAW&>(draw);
+  out += Color("clrText", list.clrText) + Color("clrTextBk", list.clrTextBk);
+  if (draw.dwDrawStage & CDDS_SUBITEM) out += Int("iSubItem", list.iSubItem);
+  if (list.dwItemType == LVCDI_GROUP)
+    out += " dwItemType=GROUP" + RectMember("rcText", list.rcText) + Hex("uAlign", list.uAlign);
+  return out;
+}
+
+std::string FormatDrawItem(const DRAWITEMSTRUCT& draw) {
+  std::string type;
+  switch (draw.CtlType) {
+    case ODT_MENU: type = "MENU"; break;
+    case ODT_LISTBOX: type = "LISTBOX"; break;
+    case ODT_COMBOBOX: type = "COMBOBOX"; break;
+    case ODT_BUTTON: type = "BUTTON"; break;
+    case ODT_STATIC: type = "STATIC"; break;
+    case ODT_HEADER: type = "HEADER"; break;
+    case ODT_TAB: type = "TAB"; break;
+    case ODT_LISTVIEW: type = "LISTVIEW"; break;
+    default: type = std::to_string(draw.CtlType); break;
+  }
+  std::string out = "{CtlType=" + type + Int("CtlID", draw.CtlID) + Int("itemID", static_cast<int>(draw.itemID));
+  out += " itemAction=" + Flags(draw.itemAction, {{ODA_DRAWENTIRE, "DRAWENTIRE"}, {ODA_SELECT, "SELECT"},
+                                                  {ODA_FOCUS, "FOCUS"}});
+  out += " itemState=" + Flags(draw.itemState, {{ODS_SELECTED, "SELECTED"}, {ODS_GRAYED, "GRAYED"},
+                                                {ODS_DISABLED, "DISABLED"}, {ODS_CHECKED, "CHECKED"},
+                                                {ODS_FOCUS, "FOCUS"}, {ODS_DEFAULT, "DEFAULT"},
+                                                {ODS_HOTLIGHT, "HOTLIGHT"}, {ODS_INACTIVE, "INACTIVE"},
+                                                {ODS_NOACCEL, "NOACCEL"}, {ODS_NOFOCUSRECT, "NOFOCUSRECT"}});
+  out += Hex("hwndItem", reinterpret_cast<uintptr_t>(draw.hwndItem)) + Hex("hDC", reinterpret_cast<uintptr_t>(draw.hDC));
+  out += RectMember("rcItem", draw.rcItem) + Hex("itemData", static_cast<unsigned long long>(draw.itemData));
+  return out + "}";
+}
+
+std::string FormatNotifyResult(const NMHDR& header) {
+  if (header.code != NM_CUSTOMDRAW || !SentByListView(header)) return "";
+  // What the parent left in the colours: they draw the item.
+  const auto& list = reinterpret_cast<const NMLVCUSTOMDRAW&>(header);
+  return "{" + Color("clrText", list.clrText).substr(1) + Color("clrTextBk", list.clrTextBk) + "}";
+}
+
 std::string FormatNotify(const NMHDR& header) {
   char text[96];
   std::snprintf(text, sizeof text, "{code=%s from=0x%08llX idFrom=%llu", NotifyCodeName(header.code).c_str(),
@@ -175,12 +266,11 @@ std::string FormatNotify(const NMHDR& header) {
   std::string out = text;
   // Which structure follows the header depends on the code and, for the
   // shared NM_ codes, on the sender's class.
-  std::u16string senderClass;
-  if (Window* sender = FindWindowRecord(header.hwndFrom))
-    if (sender->windowClass) senderClass = sender->windowClass->name;
-  bool fromListView = senderClass == u"SysListView32";
+  bool fromListView = SentByListView(header);
   const UINT code = header.code;
-  if (code == LVN_LINKCLICK) {
+  if (code == NM_CUSTOMDRAW) {
+    out += FormatCustomDraw(reinterpret_cast<const NMCUSTOMDRAW&>(header), fromListView);
+  } else if (code == LVN_LINKCLICK) {
     const auto& link = reinterpret_cast<const NMLVLINK&>(header);
     out += Int("iItem", link.iItem) + Int("iSubItem", link.iSubItem);
   } else if (code == LVN_ITEMCHANGING || code == LVN_ITEMCHANGED || code == LVN_INSERTITEM ||

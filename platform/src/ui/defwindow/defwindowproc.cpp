@@ -94,6 +94,7 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
     case WM_NCRBUTTONUP:
       return nonclient::OnNcRButtonUp(hwnd, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
       if ((w->style & WS_CHILD) && w->parent) return SendMessageW(w->parent->handle, msg, wParam, lParam);
       return 0;
     case WM_SETCURSOR:

@@ -116,6 +116,7 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
     // pixel as the display's scale of device pixels.
     w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height), system::CurrentDisplay().scale);
     w->hostWindow = host::CurrentHost().CreateHostWindow(w->rect, popup, windowName ? windowName : u"");
+    DescribeToHost(w);
   }
 
   CREATESTRUCTW cs{};

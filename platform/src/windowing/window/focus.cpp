@@ -20,6 +20,16 @@ void ActivateWindow(Window* w, bool fromHost) {
     SendMessageW(previous, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
   }
   if (!(w = FindWindowRecord(hwnd))) return;
+  if (!m.appActive) {
+    // The application becomes the desktop's active one: each of its
+    // top-level windows hears it before the window is activated.
+    m.appActive = true;
+    std::vector<HWND> tops;
+    for (Window* t : m.topLevels) tops.push_back(t->handle);
+    for (HWND t : tops)
+      if (Window* tw = FindWindowRecord(t); tw && !tw->destroying) SendMessageW(t, WM_ACTIVATEAPP, TRUE, 0);
+    if (!(w = FindWindowRecord(hwnd)) || w->destroying) return;
+  }
   m.active = hwnd;
   w->active = true;
   if (!fromHost && w->hostWindow) host::CurrentHost().FocusHostWindow(w->hostWindow);
@@ -116,6 +126,7 @@ extern "C" BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
   } else {
     return wasDisabled;
   }
+  if (!w->parent) UpdateHostModality(w);
   SendMessageW(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
   if ((w = FindWindowRecord(hwnd))) InvalidateWholeWindow(w, true);
   Manager().changedSinceIdle = true;

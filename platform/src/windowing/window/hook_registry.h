@@ -15,5 +15,8 @@ void NotifyTeardown(Window* window);
 std::vector<MessageObserver>& MessageObservers();
 std::vector<IdleObserver>& IdleObservers();
 void NotifyMessage(MessageStage stage, const MessageEvent& event);
+// Waits up to `timeoutMs` for host events or a wait source, then lets
+// the sources handle what became ready.
+void WaitForEvents(int timeoutMs);
 
 }  // namespace rt

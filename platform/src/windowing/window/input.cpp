@@ -2,6 +2,7 @@
 // belongs to (capture, hit testing, disabled windows), double clicks,
 // keyboard messages for the focus window, and the key state.
 #include "window/window_manager.h"
+#include "window/hook_registry.h"
 
 #include "host/host.h"
 
@@ -101,12 +102,7 @@ void RouteMouse(const HostEvent& e, DWORD time) {
       // A window disabled by a modal dialog ignores the mouse; a press
       // brings the dialog forward instead.
       if (down) {
-        for (auto it = m.topLevels.rbegin(); it != m.topLevels.rend(); ++it) {
-          if ((*it)->owner == top && ((*it)->style & WS_VISIBLE) && !((*it)->style & WS_DISABLED)) {
-            ActivateWindow(*it, false);
-            break;
-          }
-        }
+        BringModalDialogForward(top);
         MessageBeep(0);
       }
       return;
@@ -169,7 +165,7 @@ void RouteWheel(const HostEvent& e, DWORD time) {
   Window* w = FindWindowRecord(target);
   if (!w || (TopLevelOf(w)->style & WS_DISABLED)) return;
   WPARAM wp = MAKEWPARAM(MouseKeyFlags(), static_cast<short>(e.wheelDelta));
-  Push(target, WM_MOUSEWHEEL, wp, MAKELPARAM(static_cast<short>(e.screenPoint.x), static_cast<short>(e.screenPoint.y)),
+  Push(target, e.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL, wp, MAKELPARAM(static_cast<short>(e.screenPoint.x), static_cast<short>(e.screenPoint.y)),
        time, e.screenPoint);
 }
 
@@ -188,11 +184,19 @@ void RouteKey(const HostEvent& e, DWORD time) {
   WindowManager& m = Manager();
   bool down = e.kind == HostEvent::Kind::KeyDown;
   UINT vk = e.vk;
+  if (!vk) {
+    // Characters an input method made without a key of their own.
+    HWND target = m.focus ? m.focus : m.active;
+    if (!down || !FindWindowRecord(target)) return;
+    for (char16_t c : e.text) Push(target, WM_CHAR, c, 1, time, m.cursorPos);
+    return;
+  }
   bool wasDown = vk < 256 && (m.keyState[vk] & 0x80);
   SetKeyDown(vk, down);
   bool alt = (m.keyState[VK_MENU] & 0x80) != 0;
   bool ctrl = (m.keyState[VK_CONTROL] & 0x80) != 0;
-  bool system = (alt && !ctrl) || vk == VK_F10 || (vk == VK_MENU);
+  // Alt with Ctrl is AltGr on many layouts: its keys are no system keys.
+  bool system = (alt && !ctrl) || vk == VK_F10 || (vk == VK_MENU && !ctrl);
   HWND target = m.focus ? m.focus : m.active;
   Window* w = FindWindowRecord(target);
   if (!w) return;
@@ -234,6 +238,7 @@ void PumpHostEvents() {
       case HostEvent::Kind::Wheel:
       case HostEvent::Kind::KeyDown:
       case HostEvent::Kind::KeyUp:
+      case HostEvent::Kind::KeyState:
         Manager().rawInput.push_back(e);
         break;
       case HostEvent::Kind::Expose:
@@ -243,7 +248,7 @@ void PumpHostEvents() {
         }
         break;
       case HostEvent::Kind::CloseRequest:
-        if (Window* w = TopLevelForHostWindow(e.window)) PostMessageW(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (Window* w = TopLevelForHostWindow(e.window)) HostCloseRequest(w);
         break;
       case HostEvent::Kind::Moved:
         if (Window* w = TopLevelForHostWindow(e.window)) {
@@ -254,19 +259,11 @@ void PumpHostEvents() {
         }
         break;
       case HostEvent::Kind::FocusIn:
-        if (Window* w = TopLevelForHostWindow(e.window)) {
-          if (w->style & WS_DISABLED) {
-            for (auto it = Manager().topLevels.rbegin(); it != Manager().topLevels.rend(); ++it)
-              if ((*it)->owner == w && ((*it)->style & WS_VISIBLE) && !((*it)->style & WS_DISABLED)) {
-                ActivateWindow(*it, false);
-                break;
-              }
-          } else if ((w->style & WS_CAPTION) == WS_CAPTION) {
-            ActivateWindow(w, true);
-          }
-        }
+        if (Window* w = TopLevelForHostWindow(e.window)) HostFocusIn(w);
         break;
       case HostEvent::Kind::FocusOut:
+        HostFocusOut();
+        break;
       case HostEvent::Kind::None:
         break;
     }
@@ -290,6 +287,9 @@ bool TranslateNextInput() {
     case HostEvent::Kind::KeyDown:
     case HostEvent::Kind::KeyUp:
       RouteKey(e, e.time);
+      break;
+    case HostEvent::Kind::KeyState:
+      ApplyHostKeyState(e.keysDown);
       break;
     default:
       break;
@@ -378,6 +378,6 @@ extern "C" BOOL WINAPI DragDetect(HWND hwnd, POINT pt) {
       m.input.pop_front();
     }
     if (!FindWindowRecord(hwnd)) return FALSE;
-    if (!RunIdleWork()) host::CurrentHost().WaitForEvent(50);
+    if (!RunIdleWork()) WaitForEvents(50);
   }
 }

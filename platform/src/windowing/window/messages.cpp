@@ -171,7 +171,7 @@ extern "C" BOOL WINAPI PeekMessageW(LPMSG msg, HWND hwnd, UINT minMsg, UINT maxM
 extern "C" BOOL WINAPI WaitMessage(void) {
   // Idle work first; if it produced something, there is no need to wait.
   if (RunIdleWork()) return TRUE;
-  host::CurrentHost().WaitForEvent(200);
+  WaitForEvents(200);
   PumpHostEvents();
   return TRUE;
 }

@@ -81,6 +81,7 @@ LRESULT OnSetIcon(HWND hwnd, WPARAM which, HICON icon) {
   HICON& slot = which == ICON_BIG ? w->iconBig : w->iconSmall;
   HICON old = slot;
   slot = icon;
+  if (old != icon) UpdateHostIcons(w);
   w->frameNeedsPaint = true;
   Manager().changedSinceIdle = true;
   return reinterpret_cast<LRESULT>(old);

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <windows.h>
+#include <poll.h>
 
 #include <functional>
+#include <vector>
 
 namespace rt {
 
@@ -57,5 +59,16 @@ bool AddTeardownObserver(TeardownObserver observer);
 // One turn of the idle work: present surfaces, run the idle observers,
 // read host events. True when it queued something new to process.
 bool RunIdleWork();
+
+// An event source the queue waits for besides the host (another library's
+// main loop, say). Before each wait `prepare` adds the descriptors to watch
+// and may shorten the wait (milliseconds); after it `dispatch` gets the
+// same descriptors back with their revents and handles what is ready.
+// Without sources the wait is the host's alone.
+struct WaitSource {
+  std::function<void(std::vector<pollfd>& fds, int& timeoutMs)> prepare;
+  std::function<void(const pollfd* fds, size_t count)> dispatch;
+};
+void AddWaitSource(WaitSource source);
 
 }  // namespace rt

@@ -51,6 +51,9 @@ struct WindowManager {
 
   HWND focus = nullptr;
   HWND active = nullptr;
+  // One of the application's windows is the desktop's active window (a
+  // window of another program is, while this is false).
+  bool appActive = false;
   HWND capture = nullptr;
   HCURSOR cursor = nullptr;
   HWND leaveTracked = nullptr;  // TrackMouseEvent(TME_LEAVE): gets WM_MOUSELEAVE
@@ -99,6 +102,26 @@ void InvalidateUnderWindow(Window* w);
 // Focus and activation (focus.cpp).
 void ActivateWindow(Window* w, bool fromHost);
 void WindowGoingAway(Window* w);  // fixes focus, activation and capture
+
+// The desktop's focus (host_activation.cpp): the host's focus coming to
+// one of our windows or leaving the application, a click or a close
+// request on a window a modal dialog disabled, and the key state the host
+// read back.
+void HostFocusIn(Window* top);
+void HostFocusOut();
+void HostCloseRequest(Window* top);
+// For a window disabled by a modal dialog: raises and activates that
+// dialog (the deepest one, when it has a modal dialog of its own). False
+// when no enabled owned window is shown.
+bool BringModalDialogForward(Window* disabledTop);
+void ApplyHostKeyState(const std::vector<uint8_t>& keysDown);
+
+// What the host tells the desktop about each top-level window
+// (host_window_info.cpp): its role and owner when it is made, whether it
+// is modal when its owner is enabled or disabled, its icons.
+void DescribeToHost(Window* top);
+void UpdateHostModality(Window* owner);
+void UpdateHostIcons(Window* top);
 
 // Geometry (geometry.cpp).
 RECT ClientRectInParent(Window* w);  // client rect in parent-client (or screen) coordinates

@@ -1,0 +1,25 @@
+#include "listview_group_focus_paint.h"
+
+#include "listview_group_band.h"
+#include "listview_layout.h"
+
+namespace rt::listview {
+
+void PaintGroupFocus(ListViewState& s, HDC dc, const DisplayLine& d) {
+  if (!s.focused || !s.keyboardCues || d.kind != DisplayLine::Kind::GroupHeader || d.groupId != s.focusedGroup)
+    return;
+  RECT focus{};
+  if (s.focusedGroupLink && !IsRectEmpty(&d.task)) {
+    // Around the link text, with a pixel to spare on each side.
+    focus = BandPartRect(s, d, d.task);
+    InflateRect(&focus, 2, 1);
+  } else {
+    // Around the band, where the Explorer look lights it under the mouse.
+    const RECT& client = s.layout.client;
+    const int top = ContentToClientY(s, d.top);
+    focus = RECT{client.left + 1, top, client.right - 1, top + d.height};
+  }
+  DrawFocusRect(dc, &focus);
+}
+
+}  // namespace rt::listview

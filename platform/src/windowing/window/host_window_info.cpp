@@ -1,0 +1,104 @@
+// What the desktop learns about each top-level window besides its pixels:
+// its role (dialog, menu), its owner, whether it is modal (its owner is
+// disabled while it is up), and its icons, each image of the icons' groups
+// at the sizes desktops show (16, 32 and 48 pixels).
+#include "window/window_manager.h"
+
+#include "gdi/icon_pixels.h"
+#include "host/host.h"
+#include "resource/image_loading.h"
+
+#include <algorithm>
+
+using namespace rt;
+
+namespace rt {
+namespace {
+
+constexpr int kDesktopIconSizes[] = {16, 32, 48};
+
+host::WindowRole RoleOf(const Window* w) {
+  // Captionless popups are menus (and the like); a frame with the modal
+  // dialog look is a dialog's.
+  if ((w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION) return host::WindowRole::PopupMenu;
+  if (w->exStyle & WS_EX_DLGMODALFRAME) return host::WindowRole::Dialog;
+  return host::WindowRole::Normal;
+}
+
+bool IsModal(const Window* w) {
+  return w->owner && (w->owner->style & WS_DISABLED) && !(w->style & WS_DISABLED) &&
+         (w->style & WS_CAPTION) == WS_CAPTION;
+}
+
+void AddImage(HICON icon, std::vector<host::IconImage>* images) {
+  host::IconImage image;
+  if (!gdi::IconPixels(icon, &image.width, &image.height, &image.pixels)) return;
+  for (const host::IconImage& have : *images)
+    if (have.width == image.width && have.height == image.height) return;
+  images->push_back(std::move(image));
+}
+
+// The sizes the icon group has, from its directory (GRPICONDIR).
+std::vector<int> GroupSizes(HMODULE module, LPCWSTR name) {
+  std::vector<int> sizes;
+  HRSRC found = FindResourceW(module, name, MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  if (!found) return sizes;
+  DWORD size = SizeofResource(module, found);
+  const auto* dir = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+  if (!dir || size < 6) return sizes;
+  int count = dir[4] | (dir[5] << 8);
+  for (int i = 0; i < count && 6u + (i + 1) * 14u <= size; ++i) {
+    int width = dir[6 + i * 14];
+    sizes.push_back(width == 0 ? 256 : width);
+  }
+  return sizes;
+}
+
+// Every image of the icon's group at the desktop sizes when the icon came
+// from a resource, else the icon's own image.
+void AddIconFamily(HICON icon, std::vector<host::IconImage>* images) {
+  if (!icon) return;
+  HMODULE module = nullptr;
+  resource::ResourceId id;
+  if (resource::FindSharedImageSource(icon, &module, &id) && module) {
+    LPCWSTR name = id.IsOrdinal() ? MAKEINTRESOURCEW(id.ordinal) : reinterpret_cast<LPCWSTR>(id.text.c_str());
+    std::vector<int> sizes = GroupSizes(module, name);
+    for (int size : kDesktopIconSizes) {
+      if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) continue;
+      HICON image = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, size, size, 0));
+      if (!image) continue;
+      AddImage(image, images);
+      DestroyIcon(image);
+    }
+  }
+  AddImage(icon, images);
+}
+
+}  // namespace
+
+void DescribeToHost(Window* top) {
+  if (!top || !top->hostWindow) return;
+  host::Host& h = host::CurrentHost();
+  h.SetHostWindowRole(top->hostWindow, RoleOf(top));
+  if (top->owner && top->owner->hostWindow) h.SetHostWindowOwner(top->hostWindow, top->owner->hostWindow);
+  if (IsModal(top)) h.SetHostWindowModal(top->hostWindow, true);
+}
+
+void UpdateHostModality(Window* owner) {
+  if (!owner || owner->parent) return;
+  host::Host& h = host::CurrentHost();
+  for (Window* t : Manager().topLevels)
+    if (t->owner == owner && t->hostWindow) h.SetHostWindowModal(t->hostWindow, IsModal(t));
+}
+
+void UpdateHostIcons(Window* top) {
+  if (!top || top->parent || !top->hostWindow) return;
+  std::vector<host::IconImage> images;
+  AddIconFamily(top->iconBig, &images);
+  AddIconFamily(top->iconSmall, &images);
+  std::sort(images.begin(), images.end(),
+            [](const host::IconImage& a, const host::IconImage& b) { return a.width < b.width; });
+  host::CurrentHost().SetHostWindowIcons(top->hostWindow, images);
+}
+
+}  // namespace rt
