@@ -47,6 +47,7 @@ void FontFace::Refresh() {
   metrics_.descent = cell.descent;
   metrics_.aveCharWidth = cell.aveCharWidth;
   metrics_.emHeight = key_.em;
+  drawnFamily_ = cell.family;
   maxCharWidth_ = -1;
   widths_.clear();
 }
@@ -54,6 +55,11 @@ void FontFace::Refresh() {
 const FontMetrics& FontFace::Metrics() {
   Refresh();
   return metrics_;
+}
+
+const std::string& FontFace::DrawnFamily() {
+  Refresh();
+  return drawnFamily_;
 }
 
 int FontFace::MaxCharWidth() {

@@ -46,6 +46,9 @@ class FontFace {
   PangoFontDescription* Description() const { return description_; }
   // Ascent, descent, em height and average width.
   const FontMetrics& Metrics();
+  // The family of the font fontconfig gives for this face, which text is
+  // drawn with (another than the asked one when that is not installed).
+  const std::string& DrawnFamily();
   // The width of "W", which stands in for the widest glyph; measured on
   // first use (only GetTextMetricsW reports it).
   int MaxCharWidth();
@@ -63,6 +66,7 @@ class FontFace {
   FaceKey key_;
   PangoFontDescription* description_;
   FontMetrics metrics_;
+  std::string drawnFamily_;
   int maxCharWidth_ = -1;
   unsigned serial_ = 0;              // the measuring context's, when measured
   PangoLayout* measuring_ = nullptr;  // reused for every width measured

@@ -15,6 +15,7 @@ int CeilPixels(int pangoUnits) { return (pangoUnits + PANGO_SCALE - 1) / PANGO_S
 struct Extents {
   int ascent = 0;   // pango units
   int descent = 0;
+  std::string family;  // of the first font
 };
 
 void Widen(Extents* extents, PangoFont* font) {
@@ -24,8 +25,13 @@ void Widen(Extents* extents, PangoFont* font) {
   extents->descent = std::max(extents->descent, int(-e.descender));
 }
 
-gboolean WidenByFirstFont(PangoFontset*, PangoFont* font, gpointer extents) {
-  Widen(static_cast<Extents*>(extents), font);
+gboolean WidenByFirstFont(PangoFontset*, PangoFont* font, gpointer data) {
+  auto* extents = static_cast<Extents*>(data);
+  Widen(extents, font);
+  PangoFontDescription* d = pango_font_describe(font);
+  const char* family = d ? pango_font_description_get_family(d) : nullptr;
+  if (family) extents->family = family;
+  if (d) pango_font_description_free(d);
   return TRUE;  // the first font only
 }
 
@@ -77,6 +83,7 @@ CellMetrics MeasureCell(const PangoFontDescription* description) {
   m.ascent = CeilPixels(extents.ascent);
   m.descent = CeilPixels(extents.descent);
   m.aveCharWidth = PANGO_PIXELS(advance / std::max(1L, CellCount(sample)));
+  m.family = extents.family;
   return m;
 }
 

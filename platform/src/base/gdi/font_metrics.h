@@ -2,6 +2,8 @@
 // character width that GetTextMetricsW reports.
 #pragma once
 
+#include <string>
+
 typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace rt::gdi {
@@ -10,6 +12,7 @@ struct CellMetrics {
   int ascent = 0;        // whole pixels, rounded up
   int descent = 0;
   int aveCharWidth = 0;  // pixels
+  std::string family;    // of the font fontconfig gave first: what text is drawn with
 };
 
 // The values pango's own metrics query (pango_context_get_metrics) gives

@@ -62,10 +62,6 @@ std::unique_ptr<FontObject> MakeFont(const LOGFONTW& lf) {
   font->logFont = lf;
   FaceKey key;
   key.family = HostFamily(lf);
-  int faceLength = 0;
-  while (faceLength < LF_FACESIZE && lf.lfFaceName[faceLength]) ++faceLength;
-  std::string face = ToUtf8(lf.lfFaceName, faceLength);
-  CheckFontInstalled(key.family, face.empty() ? "the default face" : face.c_str());
   double em;
   if (lf.lfHeight < 0) {
     em = -double(lf.lfHeight);
@@ -80,6 +76,7 @@ std::unique_ptr<FontObject> MakeFont(const LOGFONTW& lf) {
   key.underline = lf.lfUnderline != 0;
   key.strikeOut = lf.lfStrikeOut != 0;
   font->face = FaceFor(key);
+  CheckFontInstalled(lf, font->face);
   return font;
 }
 

@@ -112,6 +112,7 @@ bool X11Host::PollEvent(HostEvent* event) {
     // Xlib's own method rewrites a press it finishes a character with
     // into the press it sends back (key code 0): the key is kept here.
     unsigned int keycode = xe.type == KeyPress ? xe.xkey.keycode : 0;
+    if (xe.type == KeyPress) PrepareInputContext(xe.xkey.window);
     if (XFilterEvent(&xe, None)) {
       if (xe.type != KeyPress) continue;
       xe.xkey.keycode = keycode;

@@ -154,6 +154,7 @@ class X11Host : public Host {
   bool TranslateClientMessage(XEvent& xe, HostEvent* out);
   // x11_input_method.cpp
   void OpenInputMethod();
+  void PrepareInputContext(::Window xid);
   void CreateInputContext(HostWindow& w);
   void DestroyInputContext(HostWindow& w);
   std::string LookupText(HostWindow* w, XKeyEvent& key, KeySym* sym);
@@ -193,6 +194,7 @@ class X11Host : public Host {
   std::deque<HostEvent> translated_;  // further events made from the last X event
   Time lastUserTime_ = CurrentTime;   // of the last key or button event
   XIM inputMethod_ = nullptr;
+  bool inputMethodOpened_ = false;  // tried (with the first key press)
   std::map<unsigned long, UINT> keycodeVk_;  // (keycode, group) -> VK_*, cleared on a mapping change
   system::FontRendering fontRendering_;
   std::map<Shape, Cursor> cursors_;

@@ -52,7 +52,6 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
     XSetWMHints(display_, xid, hints);
     XFree(hints);
     SetTitle(xid, title);
-    CreateInputContext(w);
   }
   return xid;
 }
