@@ -57,16 +57,13 @@ HBITMAP MakeColourBitmap(const DibView& dib, int cx, int cy) {
   for (int y = 0; y < cy; ++y) {
     const uint8_t* src = dib.bits + size_t(StoredRow(dib, y * dib.height / cy)) * dib.stride;
     uint8_t* dst = static_cast<uint8_t*>(bits) + size_t(y) * stride;
+    if (bpp == 32) {
+      for (int x = 0; x < cx; ++x) SetPixelValue(dst, x, 32, PixelValue(src, x * dib.width / cx, 32));
+      continue;
+    }
     for (int x = 0; x < cx; ++x) {
-      int sx = x * dib.width / cx;
-      uint32_t value;
-      if (bpp == 32) {
-        value = PixelValue(src, sx, 32);
-      } else {
-        COLORREF c = PixelColour(dib, src, sx);
-        value = GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16);
-      }
-      SetPixelValue(dst, x, bpp, value);
+      COLORREF c = PixelColour(dib, src, x * dib.width / cx);
+      SetPixelValue(dst, x, 24, GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16));
     }
   }
   return bitmap;
