@@ -53,16 +53,12 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
     case KeyRelease:
       return TranslateKey(xe, false, out);
     case Expose: {
+      // The window's pixels are presented again from its surface.
       HostWindow* w = Find(xe.xexpose.window);
       if (!w) return false;
-      if (w->pixels.empty()) {
-        out->kind = kExpose;
-        out->window = w->xid;
-        return true;
-      }
-      PutPixels(*w, xe.xexpose.x, xe.xexpose.y, xe.xexpose.x + xe.xexpose.width,
-                xe.xexpose.y + xe.xexpose.height);
-      return false;
+      out->kind = kExpose;
+      out->window = w->xid;
+      return true;
     }
     case ClientMessage:
       return TranslateClientMessage(xe, out);
