@@ -11,6 +11,7 @@
 #include "gdi/font_metrics.h"
 #include "gdi/fonts.h"
 #include "gdi/objects.h"
+#include "system/font_rendering.h"
 
 namespace {
 
@@ -174,6 +175,33 @@ TEST_F(FontFaceTest, WidthsStayRightPastTheNumberAFaceRemembers) {
   }
   for (int i = 0; i < 5000; i += 613)
     EXPECT_EQ(Extent(u"Row " + std::u16string(i % 7 + 1, u'x')).cx, first[size_t(i)]);
+  SelectObject(hdc_, old);
+  DeleteObject(font);
+}
+
+TEST_F(FontFaceTest, MeasurementsFollowAChangeOfTheDesktopsTextSettings) {
+  HFONT font = MakeFont(u"MS Shell Dlg", -11);
+  HGDIOBJ old = SelectObject(hdc_, font);
+  const std::u16string texts[] = {u"Country", u"Ta Wa fi", u"Subtitle: 3 rows"};
+  for (const std::u16string& text : texts) Extent(text);  // remembered under today's settings
+  rt::system::FontRendering saved = rt::system::CurrentFontRendering();
+  rt::system::FontRendering plain = saved;
+  plain.antialias = 0;
+  plain.hinting = 0;
+  plain.hintStyle = "hintnone";
+  for (const rt::system::FontRendering& settings : {plain, saved}) {
+    rt::system::SetFontRendering(settings);
+    for (const std::u16string& text : texts) {
+      std::string utf8 = rt::gdi::ToUtf8(text.data(), int(text.size()));
+      EXPECT_EQ(Extent(text).cx, FreshWidth(Selected(), utf8)) << utf8 << " hinting " << settings.hinting;
+    }
+    TEXTMETRICW tm{};
+    ASSERT_TRUE(GetTextMetricsW(hdc_, &tm));
+    rt::gdi::CellMetrics expected = PangoQuery(Selected());
+    EXPECT_EQ(tm.tmAscent, expected.ascent);
+    EXPECT_EQ(tm.tmDescent, expected.descent);
+    EXPECT_EQ(tm.tmAveCharWidth, expected.aveCharWidth);
+  }
   SelectObject(hdc_, old);
   DeleteObject(font);
 }
