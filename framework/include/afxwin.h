@@ -144,6 +144,10 @@ class CWnd : public CCmdTarget {
   BOOL EnableWindow(BOOL enable = TRUE);
   BOOL DestroyWindow();
   DWORD GetStyle() const;
+  // Centres the window over its owner (or `pAlternateOwner`), or in the
+  // work area when there is none or it is not shown; kept inside the work
+  // area.
+  void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
   // Data exchange with the controls (DoDataExchange); FALSE when it fails.
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -179,6 +183,11 @@ class CWnd : public CCmdTarget {
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg void OnDestroy();
+  // WM_HELP that no map entry answers: a child passes it on (default
+  // processing sends it to the parent); a top-level window turns it into
+  // the help command, which the main window routes to the application when
+  // no window handles it.
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
   WNDPROC m_pfnSuper = nullptr;  // procedure replaced by SubclassWindow
 
@@ -218,7 +227,9 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   void EndDialog(int result);
 
-  virtual BOOL OnInitDialog();  // runs UpdateData(FALSE); TRUE: default focus
+  // Runs UpdateData(FALSE); TRUE: default focus. A dialog that has not
+  // moved itself by the time it returns is centred over its owner.
+  virtual BOOL OnInitDialog();
 
  protected:
   virtual void OnOK();      // UpdateData(TRUE), then EndDialog(IDOK)

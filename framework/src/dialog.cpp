@@ -34,7 +34,16 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   dialog->m_pfnSuper = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
   afx::DispatchScope scope(hwnd, message, wParam, lParam);
-  return dialog->OnInitDialog();
+  RECT before{};
+  ::GetWindowRect(hwnd, &before);
+  const BOOL result = dialog->OnInitDialog();
+  // A modal dialog that did not place itself goes over its owner, whatever
+  // coordinates its template gave.
+  RECT after{};
+  if (::IsWindow(hwnd) && ::GetWindowRect(hwnd, &after) && ::EqualRect(&before, &after) &&
+      !(::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD))
+    dialog->CenterWindow();
+  return result;
 }
 
 void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }

@@ -77,7 +77,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) return lParam ? OnNotify(wParam, lParam, pResult) : FALSE;
-  return DispatchToMap(message, 0, 0, wParam, lParam, pResult);
+  if (DispatchToMap(message, 0, 0, wParam, lParam, pResult)) return TRUE;
+  if (message == WM_HELP) {
+    *pResult = OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam));
+    return TRUE;
+  }
+  return FALSE;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -156,6 +161,14 @@ void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
 void CWnd::OnDestroy() { Default(); }
 
+BOOL CWnd::OnHelpInfo(HELPINFO*) {
+  if (GetStyle() & WS_CHILD) return static_cast<BOOL>(Default());
+  CWnd* target = AfxGetMainWnd();
+  if (!target || !target->m_hWnd) target = this;
+  target->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+  return TRUE;
+}
+
 // ------------------------------------------------------------ wrappers
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -185,3 +198,24 @@ BOOL CWnd::ShowWindow(int cmdShow) { return ::ShowWindow(m_hWnd, cmdShow); }
 BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
 BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)); }
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  if (!m_hWnd) return;
+  RECT area{};
+  if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || ::IsRectEmpty(&area))
+    ::SetRect(&area, 0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+  HWND owner = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+  RECT over = area;
+  if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &over);
+  RECT self{};
+  ::GetWindowRect(m_hWnd, &self);
+  const int width = self.right - self.left, height = self.bottom - self.top;
+  int left = (over.left + over.right - width) / 2;
+  int top = (over.top + over.bottom - height) / 2;
+  // Inside the work area, its top-left corner first when it is larger.
+  if (left + width > area.right) left = area.right - width;
+  if (top + height > area.bottom) top = area.bottom - height;
+  if (left < area.left) left = area.left;
+  if (top < area.top) top = area.top;
+  ::SetWindowPos(m_hWnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -97,6 +97,12 @@
 #define SIMPLEREGION 2
 #define COMPLEXREGION 3
 #define RGN_ERROR 0
+#define ERROR 0
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
 #define CLR_INVALID 0xFFFFFFFF
 
 #define GRADIENT_FILL_RECT_H 0x00000000
@@ -266,6 +272,14 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bit
 UINT WINAPI GetDIBColorTable(HDC hdc, UINT start, UINT entries, RGBQUAD* colors);
 
 // Drawing
+HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom);
+HRGN WINAPI CreateRectRgnIndirect(const RECT* rect);
+BOOL WINAPI SetRectRgn(HRGN region, int left, int top, int right, int bottom);
+int WINAPI CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode);
+int WINAPI GetRgnBox(HRGN region, LPRECT box);
+int WINAPI OffsetRgn(HRGN region, int dx, int dy);
+BOOL WINAPI PtInRegion(HRGN region, int x, int y);
+BOOL WINAPI EqualRgn(HRGN region1, HRGN region2);
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT old);
 BOOL WINAPI LineTo(HDC hdc, int x, int y);
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);

@@ -94,17 +94,62 @@ TEST_F(DialogTest, ControlsFollowTemplateOrderIdsAndDialogUnits) {
   EXPECT_EQ(Run(t), 5);
 }
 
-TEST_F(DialogTest, UnownedDialogAtOriginIsCentredInWorkArea) {
-  TemplateBuilder t = MainLikeTemplate();
-  IdleScript script({[] {
-    RECT r{}, area{};
-    GetWindowRect(Record().dialog, &r);
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    EXPECT_LE(std::abs((r.left + r.right) - (area.left + area.right)), 1);
-    EXPECT_LE(std::abs((r.top + r.bottom) - (area.top + area.bottom)), 1);
-    EndDialog(Record().dialog, 0);
-  }});
-  Run(t);
+// Where the dialog manager puts a template: at its coordinates, kept in the
+// work area; centred only with DS_CENTER.
+TEST_F(DialogTest, DialogsArePlacedAtTheirCoordinatesAndCentredOnlyWithDsCenter) {
+  struct Case {
+    const char* what;
+    DWORD extraStyle;
+    bool owned;
+    int x, y;
+    enum { WorkAreaCorner, Centred, ScreenPoint, OwnersClient } where;
+  };
+  const Case cases[] = {
+      {"unowned at (0, 0)", 0, false, 0, 0, Case::WorkAreaCorner},
+      {"unowned, DS_CENTER", DS_CENTER, false, 0, 0, Case::Centred},
+      {"owned, DS_CENTER", DS_CENTER, true, 10, 20, Case::Centred},
+      {"owned, DS_ABSALIGN", DS_ABSALIGN, true, 30, 40, Case::ScreenPoint},
+      {"owned", 0, true, 10, 20, Case::OwnersClient},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND owner = c.owned ? MakeOwner() : nullptr;
+    TemplateBuilder t(WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | c.extraStyle, 0, c.x, c.y, 100, 50,
+                      u"Placed");
+    t.Item(IDOK, 0x80, u"OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 5, 5, 40, 14);
+    IdleScript script({[&c, owner] {
+      HWND dlg = Record().dialog;
+      RECT r{}, area{};
+      GetWindowRect(dlg, &r);
+      SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+      POINT client{0, 0};
+      ClientToScreen(dlg, &client);
+      const RECT offset = Dlu(dlg, c.x, c.y, 0, 0);
+      POINT base{0, 0};
+      if (owner) ClientToScreen(owner, &base);
+      switch (c.where) {
+        case Case::WorkAreaCorner:
+          EXPECT_EQ(r.left, area.left);
+          EXPECT_EQ(r.top, area.top);
+          break;
+        case Case::Centred:
+          EXPECT_LE(std::abs((r.left + r.right) - (area.left + area.right)), 1);
+          EXPECT_LE(std::abs((r.top + r.bottom) - (area.top + area.bottom)), 1);
+          break;
+        case Case::ScreenPoint:
+          EXPECT_EQ(client.x, offset.left);
+          EXPECT_EQ(client.y, offset.top);
+          break;
+        case Case::OwnersClient:
+          EXPECT_EQ(client.x, base.x + offset.left);
+          EXPECT_EQ(client.y, base.y + offset.top);
+          break;
+      }
+      EndDialog(dlg, 0);
+    }});
+    Run(t, owner);
+    if (owner) DestroyWindow(owner);
+  }
 }
 
 TEST_F(DialogTest, OwnedDialogIsPlacedAtOwnersClientOrigin) {

@@ -17,6 +17,7 @@ class CTestApp : public CWinApp {
   int m_InitCalls = 0;
   int m_ExitCalls = 0;
   int m_CommandCalls = 0;
+  int m_HelpCalls = 0;
 
   BOOL InitInstance() override {
     ++m_InitCalls;
@@ -30,12 +31,16 @@ class CTestApp : public CWinApp {
 
  protected:
   void OnAppCommand() { ++m_CommandCalls; }
+  void OnHelpCommand() {
+    ++m_HelpCalls;
+    OnHelp();
+  }
   DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
   ON_COMMAND(kAppCommand, &CTestApp::OnAppCommand)
-  ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+  ON_COMMAND(ID_HELP, &CTestApp::OnHelpCommand)
 END_MESSAGE_MAP()
 
 CTestApp g_testApp;
@@ -90,6 +95,37 @@ TEST(Application, CommandsNoWindowHandledGoOnToTheApplication) {
   // The help command reaches the framework's help handler.
   EXPECT_TRUE(g_testApp.OnCmdMsg(ID_HELP, CN_COMMAND));
   ::DestroyWindow(hwnd);
+}
+
+// WM_HELP that no window answers becomes the help command, which the main
+// window passes on to the application.
+TEST(Application, UnansweredHelpBecomesTheHelpCommandOfTheApplication) {
+  test_support::ScopedWindowClass plain(::DefWindowProcW, {}, u"HelpTestWindow");
+  HWND top = plain.Create(WS_OVERLAPPEDWINDOW, {0, 0, 100, 100});
+  HWND child = plain.Create(WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, top, 3);
+  ASSERT_NE(child, nullptr);
+  CCommandWindow topWindow, childWindow;
+  ASSERT_TRUE(topWindow.SubclassWindow(top));
+  ASSERT_TRUE(childWindow.SubclassWindow(child));
+  g_testApp.m_pMainWnd = &topWindow;
+  g_testApp.m_HelpCalls = 0;
+  g_testApp.m_CommandCalls = 0;
+
+  HELPINFO info{};
+  info.cbSize = sizeof(info);
+  info.iContextType = HELPINFO_WINDOW;
+  info.hItemHandle = child;
+  // Asked of the child: default processing passes it to the parent, which
+  // turns it into the command.
+  ::SendMessageW(child, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(g_testApp.m_HelpCalls, 1);
+  ::SendMessageW(top, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(g_testApp.m_HelpCalls, 2);
+  EXPECT_EQ(g_testApp.m_CommandCalls, 0) << "no other command";
+  g_testApp.m_pMainWnd = nullptr;
+  childWindow.UnsubclassWindow();
+  topWindow.UnsubclassWindow();
+  ::DestroyWindow(top);
 }
 
 }  // namespace

@@ -587,8 +587,9 @@ TEST_F(SortIndicatorTest, ExplorerLookTracksThePointerAndTheClassicLookDoesNot) 
 }
 
 // The check boxes the set-up turns on: a click on the box toggles it, the
-// space bar toggles every selected row, and the parent hears of each change;
-// the same with the rows grouped, as the dialog shows them.
+// space bar toggles the focused row (the other selected rows keep theirs),
+// and the parent hears of each change; the same with the rows grouped, as
+// the dialog shows them.
 TEST_F(SortIndicatorTest, CheckBoxesToggleByClickAndSpaceBar) {
   for (bool grouped : {false, true}) {
     SCOPED_TRACE(grouped ? "grouped" : "ungrouped");
@@ -624,11 +625,11 @@ TEST_F(SortIndicatorTest, CheckBoxesToggleByClickAndSpaceBar) {
     rt::testing::KeyPress(VK_SPACE, u" ");
     rt::testing::PumpUntilIdle();
     EXPECT_EQ((std::vector<UINT>{StateImage(0), StateImage(1), StateImage(2), StateImage(3)}),
-              (std::vector<UINT>{1, 1, 2, 2}));
+              (std::vector<UINT>{1, 1, 1, 2}));
     int checkChanges = 0;
     for (const NMLISTVIEW& n : ItemChanges())
       if ((n.uChanged & LVIF_STATE) && ((n.uNewState ^ n.uOldState) & LVIS_STATEIMAGEMASK)) ++checkChanges;
-    EXPECT_EQ(checkChanges, 2);
+    EXPECT_EQ(checkChanges, 1);
     rt::testing::KeyPress(VK_SPACE, u" ");
     rt::testing::PumpUntilIdle();
     EXPECT_EQ(StateImage(2), 1u);

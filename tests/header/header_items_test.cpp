@@ -44,8 +44,9 @@ TEST_F(ItemsTest, InsertClampsIndexAndRejectsBadArguments) {
   EXPECT_EQ(std::u16string(text), u"B");
 }
 
-// Format bits after insertion: the given fmt, plus HDF_STRING for a text
-// and HDF_BITMAP for a bitmap handle.
+// Format bits after insertion: the given fmt, with HDF_STRING exactly when a
+// text is given, HDF_BITMAP exactly when a bitmap handle is, and HDF_IMAGE
+// added for an image index (kept from fmt otherwise).
 struct FormatCase {
   const char* name;
   UINT mask;
@@ -64,6 +65,11 @@ TEST_F(ItemsTest, InsertedFormatBits) {
       {"bitmap on right", HDI_FORMAT | HDI_BITMAP, HDF_BITMAP_ON_RIGHT, true, HDF_BITMAP_ON_RIGHT | HDF_BITMAP},
       {"null bitmap", HDI_FORMAT | HDI_BITMAP, HDF_LEFT, false, HDF_LEFT},
       {"sort down kept with text", HDI_TEXT | HDI_FORMAT, HDF_SORTDOWN, false, HDF_SORTDOWN | HDF_STRING},
+      {"string flag without a text", HDI_FORMAT, HDF_CENTER | HDF_STRING, false, HDF_CENTER},
+      {"bitmap flag with a null bitmap", HDI_FORMAT | HDI_BITMAP, HDF_BITMAP, false, 0},
+      {"bitmap flag without a bitmap", HDI_FORMAT, HDF_BITMAP, false, 0},
+      {"image index", HDI_FORMAT | HDI_IMAGE, 0, false, HDF_IMAGE},
+      {"image flag without an index", HDI_FORMAT, HDF_IMAGE, false, HDF_IMAGE},
   };
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,11 +209,8 @@ TEST_F(ItemsTest, OrderArrayConversions) {
     EXPECT_TRUE(EqualRect(&rect, &expectedRect[index])) << "item " << index << " left " << rect.left;
   }
 
-  // Not a permutation, or the wrong count: refused, nothing changes.
-  int duplicate[3] = {0, 0, 1};
-  EXPECT_FALSE(SendMessageW(header_, HDM_SETORDERARRAY, 3, reinterpret_cast<LPARAM>(duplicate)));
-  int outOfRange[3] = {0, 1, 3};
-  EXPECT_FALSE(SendMessageW(header_, HDM_SETORDERARRAY, 3, reinterpret_cast<LPARAM>(outOfRange)));
+  // The wrong count: refused, nothing changes (arrays that are no
+  // permutation are repaired: header_messages_test.cpp).
   int shortOrder[2] = {1, 0};
   EXPECT_FALSE(SendMessageW(header_, HDM_SETORDERARRAY, 2, reinterpret_cast<LPARAM>(shortOrder)));
   int small[2] = {-1, -1};
@@ -236,6 +239,7 @@ TEST_F(ItemsTest, OrderArrayConversions) {
 
 TEST_F(ItemsTest, LayoutPlacesHeaderOnTopAndThemedIsTaller) {
   CreateHeader();
+  SendMessageW(header_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   auto layout = [&](RECT area, WINDOWPOS& pos) {
     HDLAYOUT request{&area, &pos};
     EXPECT_TRUE(SendMessageW(header_, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&request)));

@@ -92,7 +92,7 @@ TEST_F(ListViewColumns, OrderArrayGoesThroughTheHeader) {
   Send(LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&c2));
   EXPECT_EQ(c2.left, 0);
   EXPECT_EQ(c2.right, 70);
-  EXPECT_EQ(c0.left, 70);
+  EXPECT_EQ(c0.left, 72);  // column 0's label is inset by two pixels
 }
 
 // Header notifications as the header sends them to the list-view: which

@@ -59,6 +59,7 @@ class ListViewTest : public ::testing::Test {
     };
     parentWindow_.handler = [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
       if (msg == WM_NOTIFY) {
+        if (fill_ && fill_(reinterpret_cast<NMHDR*>(lParam), result)) return true;
         *result = answer_ ? answer_(NoticeOf(reinterpret_cast<const NMHDR*>(lParam))) : 0;
         return true;
       }
@@ -213,6 +214,9 @@ class ListViewTest : public ::testing::Test {
   HWND list_ = nullptr;
   // Answer the test window gives to a WM_NOTIFY (default 0).
   std::function<LRESULT(const Notice&)> answer_;
+  // Runs first with the notification itself, to fill in what the parent
+  // supplies (LVN_GETDISPINFOW); true when it answered (*result).
+  std::function<bool(NMHDR*, LRESULT*)> fill_;
 
  private:
   // What a list-view notification carries, copied while it is alive.
@@ -232,6 +236,17 @@ class ListViewTest : public ::testing::Test {
       auto* link = reinterpret_cast<const NMLVLINK*>(hdr);
       n.item = link->iItem;
       n.subItem = link->iSubItem;
+    } else if (hdr->code == LVN_GETDISPINFOW) {
+      auto* info = reinterpret_cast<const NMLVDISPINFOW*>(hdr);
+      n.item = info->item.iItem;
+      n.subItem = info->item.iSubItem;
+      n.changed = info->item.mask;  // what is asked for
+      n.oldState = info->item.stateMask;
+      n.param = info->item.lParam;
+    } else if (hdr->code == LVN_BEGINSCROLL || hdr->code == LVN_ENDSCROLL) {
+      auto* scroll = reinterpret_cast<const NMLVSCROLL*>(hdr);
+      n.item = scroll->dx;
+      n.subItem = scroll->dy;
     } else if (hdr->code == HDN_ITEMCLICKW) {
       n.item = reinterpret_cast<const NMHEADERW*>(hdr)->iItem;
     }

@@ -38,15 +38,16 @@ TEST_F(ListViewGeometry, RowsStackUnderTheHeaderAtOneRowHeight) {
   EXPECT_EQ(r0.left, 0);
   EXPECT_EQ(r0.right, 270);  // the sum of the column widths
 
+  // The first column's content is inset by two pixels.
   RECT label = ItemRect(0, LVIR_LABEL);
-  EXPECT_EQ(label.left, 0);
+  EXPECT_EQ(label.left, 2);
   EXPECT_EQ(label.right, 100);
   // With check boxes the rows grow to 16 + 1 and the label follows the box.
   Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
   RECT checked = ItemRect(0);
   EXPECT_GE(checked.bottom - checked.top, 17);
-  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 16);
-  EXPECT_EQ(ItemRect(0, LVIR_ICON).right, 16);
+  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 18);
+  EXPECT_EQ(ItemRect(0, LVIR_ICON).right, 18);
 }
 
 TEST_F(ListViewGeometry, RowHeightFollowsTheFont) {
@@ -100,7 +101,7 @@ TEST_F(ListViewGeometry, HitTestTable) {
   const Case cases[] = {
       {"label of row 1", 0, {30, midY}, 1, LVHT_ONITEMLABEL},
       {"sub-item without full-row select", 0, {150, midY}, -1, LVHT_NOWHERE},
-      {"sub-item with full-row select", LVS_EX_FULLROWSELECT, {150, midY}, 1, LVHT_ONITEMLABEL},
+      {"sub-item with full-row select", LVS_EX_FULLROWSELECT, {150, midY}, 1, LVHT_ONITEM},
       {"right of the last column", LVS_EX_FULLROWSELECT, {280, midY}, -1, LVHT_NOWHERE},
       {"below the rows", 0, {30, belowRows}, -1, LVHT_NOWHERE},
       {"check box", LVS_EX_CHECKBOXES, {5, midY}, 1, LVHT_ONITEMSTATEICON},

@@ -151,9 +151,13 @@ class GroupFocus : public ListViewTest {
     Press(VK_UP);
     ASSERT_EQ(FocusedGroup(), 0);
   }
-  // Without the NM_CUSTOMDRAW stages of the paints in between.
+  // The notifications, but for those the paints in between send: the
+  // custom-draw stages, and the texts asked for the rows' sub-items, which
+  // were never set.
   std::vector<Message> Notifications() const {
-    return parentWindow_.log.Where([](const Message& m) { return m.msg == WM_NOTIFY && m.code != NM_CUSTOMDRAW; });
+    return parentWindow_.log.Where([](const Message& m) {
+      return m.msg == WM_NOTIFY && m.code != NM_CUSTOMDRAW && m.code != LVN_GETDISPINFOW;
+    });
   }
 };
 

@@ -6,6 +6,7 @@
 //
 // Untested ideas: LVGS_NOHEADER and LVGS_HIDDEN bands, header alignment
 // other than left, a task link wider than the band.
+#include "listview/listview_state.h"
 #include "listview_fixture.h"
 
 namespace listview_test {
@@ -446,12 +447,11 @@ TEST_F(ListViewGroups, FooterTextFollowsItsAlignment) {
 }
 
 TEST_F(ListViewGroups, ChangesWithRedrawOffWaitForOneLayout) {
-  HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
-  test_support::HookRecorder recorder([&](const rt::testing::MessageEvent& e) {
-    return (e.hwnd == header && e.msg == HDM_LAYOUT) || (e.hwnd == list_ && e.msg == WM_PAINT);
-  });
-  auto layouts = [&] { return recorder.log.Count(header, HDM_LAYOUT); };
+  test_support::HookRecorder recorder(
+      [&](const rt::testing::MessageEvent& e) { return e.hwnd == list_ && e.msg == WM_PAINT; });
   auto paints = [&] { return recorder.log.Count(list_, WM_PAINT); };
+  // Whether the stored layout is out of date (laid out again at its next use).
+  auto stale = [&] { return rt::listview::StateOf(list_)->layout.dirty; };
   Send(WM_SETREDRAW, FALSE);
   Send(LVM_REMOVEALLGROUPS);
   AddGroup(0, u"Sweden");
@@ -461,14 +461,13 @@ TEST_F(ListViewGroups, ChangesWithRedrawOffWaitForOneLayout) {
   SetGroupState(1, LVGS_COLLAPSED, LVGS_COLLAPSED);
   InvalidateRect(list_, nullptr, TRUE);  // a paint while redraw is off draws and lays out nothing
   rt::testing::PumpUntilIdle();
-  EXPECT_EQ(layouts(), 0);
+  EXPECT_TRUE(stale());
   Send(WM_SETREDRAW, TRUE);
-  const int once = layouts();
-  EXPECT_GT(once, 0);
+  EXPECT_FALSE(stale()) << "laid out once when redraw came back";
   const int paintsBefore = paints();
   rt::testing::PumpUntilIdle();
   EXPECT_EQ(paints() - paintsBefore, 1);
-  EXPECT_EQ(layouts(), once);  // the paint used the layout made when redraw came back
+  EXPECT_FALSE(stale());  // the paint used the layout made when redraw came back
   EXPECT_LT(GroupRect(0, LVGGR_HEADER).top, GroupRect(1, LVGGR_HEADER).top);
   EXPECT_FALSE(Shown(0));
 }

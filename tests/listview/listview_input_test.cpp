@@ -86,7 +86,12 @@ TEST_F(ListViewInput, ClickReportsChangesThenNmClick) {
   auto clicks = NoticesOf(NM_CLICK);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].item, 2);
-  EXPECT_EQ(Notices().back().code, static_cast<UINT>(NM_CLICK));
+  // Last but for the texts the repaint asks for (the rows' sub-items were
+  // never set).
+  std::vector<Notice> notices = Notices();
+  while (!notices.empty() && notices.back().code == LVN_GETDISPINFOW) notices.pop_back();
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back().code, static_cast<UINT>(NM_CLICK));
   ExpectPairedChanges();
 }
 
@@ -160,15 +165,17 @@ TEST_F(ListViewInput, CheckBoxClickAndSpaceToggle) {
   ClickWith(0, ScreenOf(list_, POINT{8, (r.top + r.bottom) / 2}));
   EXPECT_EQ(StateImage(1), 1u);
 
-  // Space toggles the selected rows.
+  // Space toggles the focused row only, however many rows are selected.
   ClickWith(0, RowPoint(3));
   ClickWith(VK_SHIFT, RowPoint(4));
+  ASSERT_EQ(Selected(), (std::vector<int>{3, 4}));
+  ASSERT_EQ(Focused(), 4);
   Press(VK_SPACE);
-  EXPECT_EQ(StateImage(3), 2u);
+  EXPECT_EQ(StateImage(3), 1u);
   EXPECT_EQ(StateImage(4), 2u);
   EXPECT_EQ(StateImage(5), 1u);
   Press(VK_SPACE);
-  EXPECT_EQ(StateImage(3), 1u);
+  EXPECT_EQ(StateImage(4), 1u);
   ExpectPairedChanges();
 }
 
@@ -223,8 +230,8 @@ TEST_F(ListViewInput, HeaderDragReordersTheCells) {
   int order[3] = {};
   ASSERT_TRUE(Send(LVM_GETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(order)));
   ASSERT_EQ(order[2], 0) << "the header did not move column 0 to the end";
-  // Column 0's cells (label, check box) moved with it.
-  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 170);
+  // Column 0's cells (label, check box) moved with it (its content inset by two).
+  EXPECT_EQ(ItemRect(0, LVIR_LABEL).left, 172);
   EXPECT_FALSE(NoticesOf(HDN_ENDDRAG).empty());
   // No click came out of the drag.
   EXPECT_TRUE(NoticesOf(LVN_COLUMNCLICK).empty());

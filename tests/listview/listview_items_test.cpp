@@ -177,10 +177,16 @@ TEST_F(ListViewItems, ExtendedStyleWordIsKeptAsSet) {
   EXPECT_EQ(Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, 0), static_cast<LRESULT>(all | LVS_EX_CHECKBOXES));
   EXPECT_EQ(Send(LVM_GETEXTENDEDLISTVIEWSTYLE),
             static_cast<LRESULT>((all | LVS_EX_CHECKBOXES) & ~static_cast<DWORD>(LVS_EX_GRIDLINES)));
+  // The header always takes drags; without LVS_EX_HEADERDRAGDROP the
+  // list-view refuses them when they begin.
   HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
   EXPECT_TRUE(GetWindowLongW(header, GWL_STYLE) & HDS_DRAGDROP);
   Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_HEADERDRAGDROP, 0);
-  EXPECT_FALSE(GetWindowLongW(header, GWL_STYLE) & HDS_DRAGDROP);
+  EXPECT_TRUE(GetWindowLongW(header, GWL_STYLE) & HDS_DRAGDROP);
+  NMHEADERW begin{};
+  begin.hdr.hwndFrom = header;
+  begin.hdr.code = HDN_BEGINDRAG;
+  EXPECT_EQ(Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&begin)), TRUE);
 }
 
 TEST_F(ListViewItems, CheckBoxStateImageRules) {

@@ -107,5 +107,37 @@ TEST_F(WindowInput, KeysGoToTheFocusWindowWithTheirCharacters) {
   EXPECT_EQ(Count(inner, WM_KEYDOWN), 0);
 }
 
+TEST_F(WindowInput, KeyboardStateIsTheTableGetKeyStateReads) {
+  BYTE table[256] = {};
+  ASSERT_TRUE(GetKeyboardState(table));
+  EXPECT_EQ(table[VK_SHIFT] & 0x80, 0);
+
+  // A program holds Shift down by writing the table.
+  table[VK_SHIFT] = 0x80;
+  table[VK_CAPITAL] = 0x01;
+  ASSERT_TRUE(SetKeyboardState(table));
+  EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0x8000);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL), 1) << "toggled, not down";
+  EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0) << "the key itself is not held";
+  BYTE read[256] = {};
+  ASSERT_TRUE(GetKeyboardState(read));
+  EXPECT_EQ(read[VK_SHIFT], 0x80);
+
+  // Real input goes on from the written table.
+  rt::testing::KeyDown('A');
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(GetKeyState('A') & 0x8000, 0x8000);
+  EXPECT_EQ(GetAsyncKeyState('A') & 0x8000, 0x8000);
+  rt::testing::KeyUp('A');
+  rt::testing::PumpUntilIdle();
+
+  table[VK_SHIFT] = 0;
+  table[VK_CAPITAL] = 0;
+  ASSERT_TRUE(SetKeyboardState(table));
+  EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+  EXPECT_FALSE(GetKeyboardState(nullptr));
+  EXPECT_FALSE(SetKeyboardState(nullptr));
+}
+
 }  // namespace
 }  // namespace window_test

@@ -103,15 +103,19 @@ TEST_F(WindowLife, CreationMessagesArriveInOrderWithTheCreateStruct) {
   EXPECT_EQ(paramInCreate, &marker);
   EXPECT_GT(clientInCreate.right, 0) << "the client rect is known in WM_CREATE";
 
-  // Each step once or repeated, in this order.
+  // Each step once or repeated, in this order: an overlapped window gets
+  // its first size and position when it is shown.
   std::vector<Expected> order;
-  for (UINT m : {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE}) {
+  for (UINT m : {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SIZE,
+                 WM_MOVE}) {
     order.push_back(m);
     order.push_back(AnyNumber(m));
   }
-  EXPECT_TRUE(MatchesSequence(
-      Rec().log.Only(w, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE}), order));
-  EXPECT_TRUE(MatchesSequence(MessagesOf(w), {WM_NCCREATE, AnyMessages()})) << "nothing comes before WM_NCCREATE";
+  EXPECT_TRUE(MatchesSequence(Rec().log.Only(w, {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
+                                                 WM_SHOWWINDOW, WM_ACTIVATE, WM_SIZE, WM_MOVE}),
+                              order));
+  EXPECT_TRUE(MatchesSequence(MessagesOf(w), {WM_GETMINMAXINFO, WM_NCCREATE, AnyMessages()}))
+      << "the size limits come before WM_NCCREATE";
 
   char16_t text[16];
   EXPECT_EQ(GetWindowTextW(w, text, 16), 5);
@@ -123,6 +127,67 @@ TEST_F(WindowLife, CreationMessagesArriveInOrderWithTheCreateStruct) {
   EXPECT_EQ(r.right - r.left, 300);
   EXPECT_TRUE(IsWindowVisible(w));
   EXPECT_EQ(GetActiveWindow(), w);
+}
+
+// Everything a window's procedure hears while CreateWindowExW runs, by kind
+// of window (none of them visible).
+TEST_F(WindowLife, CreationSequenceByKindOfWindow) {
+  struct Case {
+    const char* what;
+    DWORD style;
+    bool child;
+    std::vector<Expected> sequence;
+  };
+  const Case cases[] = {
+      {"overlapped", WS_OVERLAPPEDWINDOW, false,
+       {WM_GETMINMAXINFO, Expected(WM_NCCREATE), Expected(WM_NCCALCSIZE).WithWParam(FALSE), WM_CREATE}},
+      {"popup", WS_POPUP | WS_CAPTION, false, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
+      {"sizable popup", WS_POPUP | WS_THICKFRAME, false,
+       {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
+      {"child", WS_CHILD, true, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
+  };
+  HWND parent = Top();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLog();
+    HWND w = c.child ? Child(parent, 9, {0, 0, 50, 50}, c.style)
+                     : Rec().Parent({100, 100, 300, 250}, c.style);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(MatchesSequence(MessagesOf(w), c.sequence));
+    // Shown, the overlapped window gets the size and position it was not told of.
+    ClearLog();
+    ShowWindow(w, SW_SHOWNA);
+    EXPECT_EQ(Count(w, WM_SIZE), c.sequence.size() == 4 ? 1 : 0);
+    EXPECT_EQ(Count(w, WM_MOVE), c.sequence.size() == 4 ? 1 : 0);
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(WindowLife, ParentAndAncestorsHearOfChildrenMadeAndDestroyed) {
+  HWND top = Top();
+  HWND middle = Child(top, 1, {0, 0, 200, 200});
+  HWND quiet = Track(CreateWindowExW(WS_EX_NOPARENTNOTIFY, ClassName(), u"", WS_CHILD, 0, 0, 10, 10, top, nullptr,
+                                     nullptr, nullptr));
+  ClearLog();
+  HWND inner = Child(middle, 7, {5, 5, 50, 50});
+  auto notices = [&] { return Sequence({WM_PARENTNOTIFY}); };
+  const WPARAM created = MAKEWPARAM(WM_CREATE, 7), destroyed = MAKEWPARAM(WM_DESTROY, 7);
+  const LPARAM child = reinterpret_cast<LPARAM>(inner);
+  EXPECT_TRUE(MatchesSequence(notices(), {Expected(middle, WM_PARENTNOTIFY).WithWParam(created).WithLParam(child),
+                                          Expected(top, WM_PARENTNOTIFY).WithWParam(created).WithLParam(child)}));
+  // Destruction is told first, before the window hides and goes.
+  ClearLog();
+  DestroyWindow(inner);
+  EXPECT_TRUE(MatchesSequence(Rec().log.All(),
+                              {Expected(middle, WM_PARENTNOTIFY).WithWParam(destroyed),
+                               Expected(top, WM_PARENTNOTIFY).WithWParam(destroyed), AnyNumber(Expected(middle, WM_PAINT)),
+                               Expected(inner, WM_SHOWWINDOW).WithWParam(FALSE), Expected(inner, WM_WINDOWPOSCHANGING),
+                               Expected(inner, WM_WINDOWPOSCHANGED), Expected(inner, WM_DESTROY),
+                               Expected(inner, WM_NCDESTROY), AnyMessages()}));
+  // WS_EX_NOPARENTNOTIFY keeps a child's creation and end to itself.
+  ClearLog();
+  DestroyWindow(quiet);
+  EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(WindowLife, RefusedCreationLeavesNoWindowAndStillEndsWithNcDestroy) {

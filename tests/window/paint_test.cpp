@@ -122,6 +122,31 @@ TEST_F(WindowPaint, EraseIsAskedInBeginPaintAndReportedInFErase) {
   }
 }
 
+TEST_F(WindowPaint, GetUpdateRgnCopiesTheUpdateAreaAndCanEraseFirst) {
+  HRGN region = CreateRectRgn(0, 0, 1, 1);
+  EXPECT_EQ(GetUpdateRgn(top, region, FALSE), NULLREGION);
+  RECT box{};
+  EXPECT_EQ(GetRgnBox(region, &box), NULLREGION) << "the region is emptied";
+
+  RECT area{10, 20, 30, 40};
+  InvalidateRect(top, &area, TRUE);
+  EXPECT_EQ(GetUpdateRgn(top, region, FALSE), SIMPLEREGION);
+  EXPECT_EQ(GetRgnBox(region, &box), SIMPLEREGION);
+  EXPECT_TRUE(EqualRect(&box, &area)) << "client coordinates";
+  EXPECT_EQ(Count(top, WM_ERASEBKGND), 0);
+
+  // bErase: the pending background erase is done now, the area stays invalid.
+  EXPECT_EQ(GetUpdateRgn(top, region, TRUE), SIMPLEREGION);
+  EXPECT_EQ(Count(top, WM_ERASEBKGND), 1);
+  rt::testing::PumpUntilIdle();
+  EXPECT_EQ(PaintsOf(top), 1);
+  EXPECT_EQ(Count(top, WM_ERASEBKGND), 1) << "not erased a second time";
+
+  EXPECT_EQ(GetUpdateRgn(nullptr, region, FALSE), ERROR);
+  EXPECT_EQ(GetUpdateRgn(top, nullptr, FALSE), ERROR);
+  DeleteObject(region);
+}
+
 TEST_F(WindowPaint, UpdateWindowPaintsNowAndValidateCancels) {
   InvalidateRect(top, nullptr, FALSE);
   EXPECT_TRUE(UpdateWindow(top));

@@ -21,6 +21,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
     case ObjectKind::Bitmap: return OBJ_BITMAP;
     case ObjectKind::DC: return static_cast<DeviceContext*>(o)->isMemory ? OBJ_MEMDC : OBJ_DC;
     case ObjectKind::Icon: return 0;  // icons are user objects, not drawing objects
+    case ObjectKind::Region: return OBJ_REGION;
   }
   return 0;
 }

@@ -1,5 +1,5 @@
-// The drawing-object table: every HDC, HPEN, HBRUSH, HFONT, HBITMAP and
-// HICON is an opaque handle into this one table, owned by the gdi module.
+// The drawing-object table: every HDC, HPEN, HBRUSH, HFONT, HBITMAP, HRGN
+// and HICON is an opaque handle into this one table, owned by the gdi module.
 //
 // Handle values are never reused, so a stale handle finds nothing and the
 // call gives the platform's failure answer. Stock objects (GetStockObject,
@@ -21,7 +21,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt::gdi {
 
-enum class ObjectKind { Pen, Brush, Font, Bitmap, DC, Icon };
+enum class ObjectKind { Pen, Brush, Font, Bitmap, DC, Icon, Region };
 
 struct GdiObject {
   explicit GdiObject(ObjectKind k) : kind(k) {}

@@ -49,6 +49,8 @@ int WINAPI GetSystemMetrics(int index) {
     case SM_CYCURSOR: return 32;
     case SM_CXSMICON:
     case SM_CYSMICON: return 16;
+    case SM_CXICONSPACING:
+    case SM_CYICONSPACING: return 75;
     case SM_CYMENU: return 19;
     case SM_CXMENUSIZE:
     case SM_CYMENUSIZE: return 18;

@@ -24,11 +24,6 @@ RECT ClientRect(const HeaderState& state) {
 
 void Invalidate(const HeaderState& state) { InvalidateRect(state.hwnd, nullptr, FALSE); }
 
-bool CanResize(const HeaderState& state, int index) {
-  return IsValidIndex(state, index) && !(StyleOf(state) & HDS_NOSIZING) &&
-         !(state.items[index].format & HDF_FIXEDWIDTH);
-}
-
 void SetResizeCursor() { SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); }
 
 // TOVRELL_TRACE=header: what the mouse did with an item, once it is done

@@ -1,6 +1,8 @@
 // The header's HDM_ messages: items, geometry queries and the display order.
 #include "header/header_items.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "common/control_font.h"
@@ -12,7 +14,21 @@ namespace rt::header {
 
 namespace {
 
+// Every HDI_* bit, and those of the structure's first version (before
+// iImage and iOrder were added).
+constexpr UINT kKnownItemMask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE |
+                                HDI_DI_SETITEM | HDI_ORDER | HDI_FILTER | HDI_STATE;
+constexpr UINT kFirstVersionMask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP;
+
 void Invalidate(const HeaderState& state) { InvalidateRect(state.hwnd, nullptr, TRUE); }
+
+// What the window's own frame (WS_BORDER, edges) adds to its height.
+int FrameHeight(const HeaderState& state) {
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(state.hwnd, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(state.hwnd, GWL_EXSTYLE)));
+  return frame.bottom - frame.top;
+}
 
 RECT ClientRect(const HeaderState& state) {
   RECT client{};
@@ -45,13 +61,18 @@ void CopyText(const std::u16string& text, WCHAR* buffer, int capacity) {
 }  // namespace
 
 LRESULT OnInsertItem(HeaderState& state, int index, const HDITEMW* item) {
-  if (!item || index < 0) return -1;
+  if (!item || index < 0 || item->mask == 0) return -1;
   HeaderItem added;
   ApplyItemMembers(added, *item);
-  // A text or a bitmap given at insertion is shown even when the caller
-  // did not name the matching format bit.
+  // The width, the item data and the format are taken at insertion whether
+  // or not the mask names them; the format's content flags then follow what
+  // the item really has: a text, a bitmap handle, an image index.
+  added.width = std::max(0, item->cxy);
+  added.lParam = item->lParam;
+  added.format = item->fmt & ~(HDF_STRING | HDF_BITMAP);
   if (item->mask & HDI_TEXT) added.format |= HDF_STRING;
   if ((item->mask & HDI_BITMAP) && item->hbm) added.format |= HDF_BITMAP;
+  if (item->mask & HDI_IMAGE) added.format |= HDF_IMAGE;
   const int count = ItemCount(state);
   const int clamped = std::min(index, count);
   int displayOrder = clamped;
@@ -75,14 +96,18 @@ LRESULT OnDeleteItem(HeaderState& state, int index) {
 LRESULT OnGetItem(const HeaderState& state, int index, HDITEMW* item) {
   if (!item || !IsValidIndex(state, index)) return FALSE;
   const HeaderItem& source = state.items[index];
-  if (item->mask & HDI_WIDTH) item->cxy = source.width;
-  if (item->mask & HDI_TEXT) CopyText(source.text, item->pszText, item->cchTextMax);
-  if (item->mask & HDI_FORMAT) item->fmt = source.format;
-  if (item->mask & HDI_LPARAM) item->lParam = source.lParam;
-  if (item->mask & HDI_BITMAP) item->hbm = source.bitmap;
-  if (item->mask & HDI_IMAGE) item->iImage = source.image;
-  if (item->mask & HDI_ORDER) item->iOrder = IndexToOrder(state, index);
-  if (item->mask & HDI_STATE) item->state = source.itemState;
+  // A mask with bits this control does not know comes from a caller built
+  // for the first version of the structure: only its members are filled.
+  UINT mask = item->mask;
+  if (mask & ~kKnownItemMask) mask &= kFirstVersionMask;
+  if (mask & HDI_WIDTH) item->cxy = source.width;
+  if (mask & HDI_TEXT) CopyText(source.text, item->pszText, item->cchTextMax);
+  if (mask & HDI_FORMAT) item->fmt = source.format;
+  if (mask & HDI_LPARAM) item->lParam = source.lParam;
+  if (mask & HDI_BITMAP) item->hbm = source.bitmap;
+  if (mask & HDI_IMAGE) item->iImage = source.image;
+  if (mask & HDI_ORDER) item->iOrder = IndexToOrder(state, index);
+  if (mask & HDI_STATE) item->state = source.itemState;
   return TRUE;
 }
 
@@ -109,9 +134,10 @@ LRESULT OnGetItemRect(const HeaderState& state, int index, RECT* rect) {
 LRESULT OnLayout(const HeaderState& state, HDLAYOUT* layout) {
   if (!layout || !layout->prc || !layout->pwpos) return FALSE;
   const bool hidden = (GetWindowLongW(state.hwnd, GWL_STYLE) & HDS_HIDDEN) != 0;
-  const int height = hidden ? 0
-                            : HeaderHeight(controls::ControlFontDC(state.hwnd, state.font).FontHeight(),
-                                           theme::VisualStylesActive());
+  // Without a font of its own the header measures the system font.
+  const int fontHeight = controls::ControlFontDC(state.hwnd, state.font, SYSTEM_FONT).FontHeight();
+  const int height =
+      hidden ? 0 : HeaderHeight(fontHeight, state.font != nullptr, theme::VisualStylesActive()) + FrameHeight(state);
   RECT& rc = *layout->prc;
   WINDOWPOS& pos = *layout->pwpos;
   pos.hwnd = state.hwnd;
@@ -144,6 +170,15 @@ LRESULT OnSetOrderArray(HeaderState& state, int count, const int* order) {
   if (!SetOrder(state, std::vector<int>(order, order + count))) return FALSE;
   Invalidate(state);
   return TRUE;
+}
+
+LRESULT OnSetHotDivider(HeaderState& state, bool byPoint, LPARAM value) {
+  const int divider = byPoint ? DividerNearX(state, GET_X_LPARAM(value)) : static_cast<int>(value);
+  if (divider != state.hotDivider) {
+    state.hotDivider = divider;
+    Invalidate(state);
+  }
+  return divider;
 }
 
 LRESULT OnOrderToIndex(const HeaderState& state, int order) { return OrderToIndex(state, order); }

@@ -18,6 +18,10 @@ LRESULT OnLayout(const HeaderState& state, HDLAYOUT* layout);
 LRESULT OnHitTest(const HeaderState& state, HDHITTESTINFO* info);
 LRESULT OnGetOrderArray(const HeaderState& state, int count, int* order);
 LRESULT OnSetOrderArray(HeaderState& state, int count, const int* order);
+// HDM_SETHOTDIVIDER: marks the divider an item dragged from outside would
+// drop at, given by index (byPoint false) or as the divider nearest a client
+// point's x; returns the divider's index (0 = left of the first item).
+LRESULT OnSetHotDivider(HeaderState& state, bool byPoint, LPARAM value);
 LRESULT OnOrderToIndex(const HeaderState& state, int order);
 LRESULT OnSetImageList(HeaderState& state, HANDLE imageList);
 LRESULT OnSetFont(HeaderState& state, HFONT font, BOOL redraw);

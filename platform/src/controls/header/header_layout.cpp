@@ -11,6 +11,9 @@ namespace {
 // classic look, the taller gradient items of the themed look.
 constexpr int kClassicPadding = 5;
 constexpr int kThemedPadding = 8;
+// A header that was never given a font measures the system font and adds
+// only its one-pixel edges.
+constexpr int kNoFontPadding = 2;
 
 }  // namespace
 
@@ -59,13 +62,15 @@ HitResult HitTest(const HeaderState& state, POINT pt, const RECT& client) {
     return result;
   }
 
-  // Dividers first: the grip zones reach into both neighbours.
+  // Dividers first: the grip zones reach into both neighbours. Items that
+  // cannot be resized have no divider to grab.
   int bestDistance = kDividerGrip + 1;
   int left = 0;
   for (int item : state.order) {
     const int right = left + state.items[item].width;
     const int distance = std::abs(pt.x - right);
-    if (pt.x >= right - kDividerGrip && pt.x < right + kDividerGrip && distance < bestDistance) {
+    if (CanResize(state, item) && pt.x >= right - kDividerGrip && pt.x < right + kDividerGrip &&
+        distance < bestDistance) {
       bestDistance = distance;
       result.item = item;
       result.flags = HHT_ONDIVIDER;
@@ -87,8 +92,27 @@ HitResult HitTest(const HeaderState& state, POINT pt, const RECT& client) {
   return result;  // right of the last item: HHT_NOWHERE, -1
 }
 
-int HeaderHeight(int fontHeight, bool themed) {
+int HeaderHeight(int fontHeight, bool fontSet, bool themed) {
+  if (!fontSet) return fontHeight + kNoFontPadding;
   return fontHeight + (themed ? kThemedPadding : kClassicPadding);
+}
+
+bool CanResize(const HeaderState& state, int index) {
+  if (!IsValidIndex(state, index) || (state.items[index].format & HDF_FIXEDWIDTH)) return false;
+  return !(GetWindowLongW(state.hwnd, GWL_STYLE) & HDS_NOSIZING);
+}
+
+int DividerNearX(const HeaderState& state, int x) {
+  int best = 0, bestDistance = std::abs(x);
+  int edge = 0;
+  for (int position = 0; position < static_cast<int>(state.order.size()); ++position) {
+    edge += state.items[state.order[position]].width;
+    if (std::abs(x - edge) < bestDistance) {
+      best = position + 1;
+      bestDistance = std::abs(x - edge);
+    }
+  }
+  return best;
 }
 
 }  // namespace rt::header

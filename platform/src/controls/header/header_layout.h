@@ -1,6 +1,6 @@
 // Header geometry: item rectangles, hit testing and the control's height.
-// Everything here is computed from the state and the client size alone, so
-// painting and input read the same rectangles.
+// Everything here is computed from the state, the style and the client size
+// alone, so painting and input read the same rectangles.
 #pragma once
 
 #include "header/header_state.h"
@@ -28,11 +28,22 @@ struct HitResult {
 };
 // What lies under `pt` (client coordinates) in a client area of `client`.
 // A point within kDividerGrip of an item's right edge is on that item's
-// divider; the closest divider wins when zones overlap.
+// divider, when the item can be resized; the closest divider wins when
+// zones overlap.
 HitResult HitTest(const HeaderState& state, POINT pt, const RECT& client);
 
+// Whether dragging item `index`'s divider resizes it: not with
+// HDF_FIXEDWIDTH, and not in a header with HDS_NOSIZING. HDM_SETITEMW
+// changes the width all the same.
+bool CanResize(const HeaderState& state, int index);
+
+// The divider nearest client x: 0 is the left edge of the first item in
+// display order, n the right edge of the n-th.
+int DividerNearX(const HeaderState& state, int x);
+
 // Height of the control for a font whose cell is `fontHeight` tall
-// (TEXTMETRIC tmHeight), in the classic or the themed look.
-int HeaderHeight(int fontHeight, bool themed);
+// (TEXTMETRIC tmHeight): with a font set, in the classic or the themed
+// look; without one, the system font's cell and its edges.
+int HeaderHeight(int fontHeight, bool fontSet, bool themed);
 
 }  // namespace rt::header

@@ -19,6 +19,13 @@ LRESULT SendHeaderNotify(const HeaderState& state, UINT code, int item, HDITEMW*
   return SendNotify(state, code, &nm.hdr);
 }
 
+void AskParentAtCreation(const HeaderState& state, HWND parent) {
+  if (!parent) return;
+  const HWND hwnd = state.hwnd;
+  SendMessageW(parent, WM_NOTIFYFORMAT, reinterpret_cast<WPARAM>(hwnd), NF_QUERY);
+  if (IsWindow(hwnd)) SendMessageW(parent, WM_QUERYUISTATE, 0, 0);
+}
+
 LRESULT SendSimpleNotify(const HeaderState& state, UINT code) {
   NMHDR hdr{};
   return SendNotify(state, code, &hdr);

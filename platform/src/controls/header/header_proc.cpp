@@ -3,8 +3,10 @@
 // the state, geometry, painting and input modules.
 #include <windowsx.h>
 
+#include "header/header_filter.h"
 #include "header/header_input.h"
 #include "header/header_items.h"
+#include "header/header_notify.h"
 #include "header/header_paint.h"
 #include "header/header_state.h"
 #include "registration/control_classes.h"
@@ -31,6 +33,7 @@ LRESULT OnPaint(HeaderState& state, HDC given) {
 
 LRESULT OnCreate(HeaderState& state, const CREATESTRUCTW* create) {
   state.notifyWindow = create ? create->hwndParent : GetParent(state.hwnd);
+  AskParentAtCreation(state, GetParent(state.hwnd));
   return 0;
 }
 
@@ -64,6 +67,10 @@ LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       return OnSetOrderArray(*state, static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
     case HDM_ORDERTOINDEX: return OnOrderToIndex(*state, static_cast<int>(wParam));
     case HDM_GETBITMAPMARGIN: return 3 * GetSystemMetrics(SM_CXEDGE);
+    case HDM_SETHOTDIVIDER: return OnSetHotDivider(*state, wParam != 0, lParam);
+    case HDM_SETFILTERCHANGETIMEOUT: return OnSetFilterChangeTimeout(*state, static_cast<int>(lParam));
+    case HDM_CLEARFILTER: return OnClearFilter(*state, static_cast<int>(wParam));
+    case HDM_EDITFILTER: return OnEditFilter(*state, static_cast<int>(wParam), lParam != 0);
     case HDM_SETIMAGELIST: return OnSetImageList(*state, reinterpret_cast<HANDLE>(lParam));
     case HDM_GETIMAGELIST: return reinterpret_cast<LRESULT>(state->imageList);
 

@@ -88,14 +88,10 @@ void MoveItemToOrder(HeaderState& state, int index, int displayOrder) {
   state.order.insert(state.order.begin() + displayOrder, index);
 }
 
-bool SetOrder(HeaderState& state, const std::vector<int>& newOrder) {
-  if (static_cast<int>(newOrder.size()) != ItemCount(state)) return false;
-  std::vector<bool> seen(newOrder.size(), false);
-  for (int index : newOrder) {
-    if (!IsValidIndex(state, index) || seen[index]) return false;
-    seen[index] = true;
-  }
-  state.order = newOrder;
+bool SetOrder(HeaderState& state, const std::vector<int>& wanted) {
+  if (static_cast<int>(wanted.size()) != ItemCount(state)) return false;
+  for (int position = 0; position < static_cast<int>(wanted.size()); ++position)
+    if (IsValidIndex(state, wanted[position])) MoveItemToOrder(state, wanted[position], position);
   return true;
 }
 

@@ -56,6 +56,8 @@ struct HeaderState {
   HFONT font = nullptr;             // WM_SETFONT; null = the default GUI font
   HANDLE imageList = nullptr;       // HDM_SETIMAGELIST; stored, not drawn
   int hotItem = -1;                 // item under the pointer (hot tracking)
+  int hotDivider = -1;              // HDM_SETHOTDIVIDER: drop mark of an outside drag, -1 none
+  int filterTimeout = 1000;         // HDM_SETFILTERCHANGETIMEOUT, milliseconds
   Interaction interaction;
 };
 
@@ -78,8 +80,12 @@ void DeleteItem(HeaderState& state, int index);
 // Shows item `index` at display order `displayOrder` (clamped); the items
 // in between shift by one place.
 void MoveItemToOrder(HeaderState& state, int index, int displayOrder);
-// Replaces the whole order; false (nothing changed) unless `newOrder` is a
-// permutation of the item indexes.
-bool SetOrder(HeaderState& state, const std::vector<int>& newOrder);
+// HDM_SETORDERARRAY: applies `wanted` position by position, first to last.
+// A valid item index v at position p moves item v to display order p (the
+// items in between shift); any other value leaves that position as it is.
+// So a permutation is taken as it stands, and an array with repeated or
+// out-of-range entries still gives an order of all items. False (nothing
+// changed) when the size differs from the item count.
+bool SetOrder(HeaderState& state, const std::vector<int>& wanted);
 
 }  // namespace rt::header

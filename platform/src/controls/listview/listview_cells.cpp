@@ -45,7 +45,7 @@ void CellTexts::CopyFrom(const CellTexts& other) {
 int CellTexts::OffsetOf(int column) const {
   const char16_t* units = data();
   int offset = 0;
-  for (int c = 0; c < column; ++c) offset += 1 + units[offset];
+  for (int c = 0; c < column; ++c) offset += 1 + UnitsAfter(units[offset]);
   return offset;
 }
 
@@ -53,7 +53,26 @@ std::u16string_view CellTexts::operator[](int column) const {
   if (column < 0 || column >= count_) return {};
   int offset = OffsetOf(column);
   const char16_t* units = data();
-  return std::u16string_view(units + offset + 1, units[offset]);
+  return std::u16string_view(units + offset + 1, static_cast<size_t>(UnitsAfter(units[offset])));
+}
+
+CellKind CellTexts::Lookup(int column, std::u16string_view* text) const {
+  *text = {};
+  if (column < 0 || column >= count_) return CellKind::Unset;
+  const char16_t* units = data();
+  const int offset = OffsetOf(column);
+  const char16_t mark = units[offset];
+  if (mark == kUnsetMark) return CellKind::Unset;
+  if (mark == kCallbackMark) return CellKind::Callback;
+  *text = std::u16string_view(units + offset + 1, mark);
+  return CellKind::Text;
+}
+
+CellKind CellTexts::Kind(int column) const {
+  if (column < 0 || column >= count_) return CellKind::Unset;
+  const char16_t mark = data()[OffsetOf(column)];
+  if (mark == kUnsetMark) return CellKind::Unset;
+  return mark == kCallbackMark ? CellKind::Callback : CellKind::Text;
 }
 
 char16_t* CellTexts::Splice(int at, int removed, int inserted) {
@@ -73,36 +92,44 @@ char16_t* CellTexts::Splice(int at, int removed, int inserted) {
   return units + at;
 }
 
-void CellTexts::Set(int column, std::u16string_view text) {
-  if (column < 0) return;
+char16_t* CellTexts::Store(int column, char16_t lengthUnit) {
   if (column >= count_) {
-    if (text.empty()) return;
-    // Empty cells up to the new one, then the new one.
+    // Unset cells up to the new one.
     const int gap = column - count_;
     char16_t* fill = Splice(used_, 0, gap);
-    std::fill(fill, fill + gap, u'\0');
+    std::fill(fill, fill + gap, kUnsetMark);
     count_ = column;
   }
-  const size_t length = std::min<size_t>(text.size(), 0xFFFF);
   const int offset = OffsetOf(column);
-  const int oldUnits = column < count_ ? 1 + data()[offset] : 0;
-  char16_t* cell = Splice(offset, oldUnits, 1 + static_cast<int>(length));
-  cell[0] = static_cast<char16_t>(length);
-  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), cell + 1);
+  const int oldUnits = column < count_ ? 1 + UnitsAfter(data()[offset]) : 0;
+  char16_t* cell = Splice(offset, oldUnits, 1 + UnitsAfter(lengthUnit));
+  cell[0] = lengthUnit;
   if (column >= count_) count_ = column + 1;
+  return cell + 1;
+}
+
+void CellTexts::Set(int column, std::u16string_view text) {
+  if (column < 0) return;
+  const size_t length = std::min(text.size(), kMaxLength);
+  char16_t* units = Store(column, static_cast<char16_t>(length));
+  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), units);
+}
+
+void CellTexts::SetCallback(int column) {
+  if (column >= 0) Store(column, kCallbackMark);
 }
 
 void CellTexts::InsertEmpty(int column) {
   if (column < 0 || column >= count_) return;
   char16_t* cell = Splice(OffsetOf(column), 0, 1);
-  cell[0] = 0;
+  cell[0] = kUnsetMark;
   ++count_;
 }
 
 void CellTexts::Erase(int column) {
   if (column < 0 || column >= count_) return;
   const int offset = OffsetOf(column);
-  Splice(offset, 1 + data()[offset], 0);
+  Splice(offset, 1 + UnitsAfter(data()[offset]), 0);
   --count_;
 }
 

@@ -13,6 +13,10 @@
 
 namespace rt::listview {
 
+// What a cell holds: a text (possibly empty), the callback marker
+// (LPSTR_TEXTCALLBACKW: the parent is asked each time), or nothing yet.
+enum class CellKind { Text, Callback, Unset };
+
 class CellTexts {
  public:
   CellTexts() = default;
@@ -22,21 +26,36 @@ class CellTexts {
   CellTexts& operator=(CellTexts&& other) noexcept;
   ~CellTexts() = default;
 
-  // Number of cells stored; cells past it read as the empty text.
+  // Number of cells stored; cells past it are unset.
   int size() const { return count_; }
+  // The text of a cell; callback and unset cells read as the empty text.
   std::u16string_view operator[](int column) const;
+  CellKind Kind(int column) const;
+  // Both at once (one walk over the cells): the kind, and the text of a
+  // text cell.
+  CellKind Lookup(int column, std::u16string_view* text) const;
 
-  // Sets one cell. Setting an empty text past the stored cells stores nothing.
+  // Sets one cell's text; cells skipped on the way stay unset.
   void Set(int column, std::u16string_view text);
-  // A column inserted at `column`: that cell and the later ones move right.
+  // Makes one cell a callback cell.
+  void SetCallback(int column);
+  // A column inserted at `column`: an unset cell there, the later ones move right.
   void InsertEmpty(int column);
   // The column at `column` removed: later cells move left.
   void Erase(int column);
 
  private:
   // Layout of the buffer: for each cell its length as one unit, then its
-  // units. Cells longer than 0xFFFF units are cut there.
+  // units. Cells longer than kMaxLength units are cut there; the two length
+  // values above it mark a callback and an unset cell, which have no units.
   static constexpr int kInlineUnits = 40;
+  static constexpr char16_t kUnsetMark = 0xFFFF;
+  static constexpr char16_t kCallbackMark = 0xFFFE;
+  static constexpr size_t kMaxLength = 0xFFFD;
+  static int UnitsAfter(char16_t lengthUnit) { return lengthUnit > kMaxLength ? 0 : lengthUnit; }
+  // Stores a cell of `length` units (or a mark, with no units) and returns
+  // where its units go.
+  char16_t* Store(int column, char16_t lengthUnit);
 
   const char16_t* data() const { return heap_ ? heap_.get() : inline_; }
   char16_t* data() { return heap_ ? heap_.get() : inline_; }

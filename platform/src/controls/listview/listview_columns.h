@@ -1,37 +1,38 @@
-// Columns: the header child and the LVM_* column messages. The list-view
-// talks to its header only through HDM_* messages; the header's widths and
-// order are read back once per layout (SyncColumnsFromHeader).
+// Columns: the LVM_* column messages. The list-view talks to its header
+// only through HDM_* messages, and keeps its own copy of the widths and the
+// order (listview_header.h).
 #pragma once
 
 #include "listview_state.h"
 
 namespace rt::listview {
 
-// WM_CREATE: creates the header child (id 0) with the styles the list-view
-// styles ask for. Harmless if the header class is missing.
-void CreateHeader(ListViewState& s);
-// Restyles the header after a change of LVS_EX_HEADERDRAGDROP,
-// LVS_NOCOLUMNHEADER or LVS_NOSORTHEADER.
-void UpdateHeaderStyle(ListViewState& s);
-// Layout: copies the header's item widths into the columns and returns the
-// header's order (column order -> column index); index order while the
-// header's items do not match the columns.
-std::vector<int> SyncColumnsFromHeader(ListViewState& s);
-// True when the header's order differs from the one the layout used (the
-// header reorders after HDN_ENDDRAG returns).
-bool HeaderOrderChanged(ListViewState& s);
-// Layout: moves the header to the top, shifted left by the horizontal
-// scroll offset so it scrolls with the content.
-void PlaceHeader(ListViewState& s);
-
 LRESULT InsertColumn(ListViewState& s, int index, const LVCOLUMNW* column);
 LRESULT GetColumn(ListViewState& s, int index, LVCOLUMNW* column);
 LRESULT SetColumn(ListViewState& s, int index, const LVCOLUMNW* column);
 LRESULT DeleteColumn(ListViewState& s, int index);
+// In list view both answer for the one width all columns of items share.
 LRESULT GetColumnWidth(ListViewState& s, int index);
 LRESULT SetColumnWidth(ListViewState& s, int index, int width);
+// Passed to the header one to one (HDM_GETORDERARRAY, HDM_SETORDERARRAY):
+// 0 without a header.
 LRESULT GetColumnOrderArray(ListViewState& s, int count, int* order);
 LRESULT SetColumnOrderArray(ListViewState& s, int count, const int* order);
+// LVM_SETSELECTEDCOLUMN (any value is kept as given) and its read-back.
+LRESULT SetSelectedColumn(ListViewState& s, int column);
+LRESULT GetSelectedColumn(const ListViewState& s);
+
+// The header told of a width or an order it now has (HDN_ITEMCHANGED), or
+// of an order it is about to take (HDN_ENDDRAG accepted).
+void HeaderItemChanged(ListViewState& s, int index, const HDITEMW& item);
+void HeaderItemDropped(ListViewState& s, int index, int order);
+
+// The user double-clicked the column's divider: it gets the width of its
+// widest cell, and the header's change notices reach the parent.
+void AutoSizeColumnForUser(ListViewState& s, int index);
+
+// Position of a column in the display order, -1 for no column.
+int OrderOfColumn(const ListViewState& s, int index);
 
 // Width that shows the whole widest cell of a column (LVSCW_AUTOSIZE), or
 // also the header text (LVSCW_AUTOSIZE_USEHEADER).

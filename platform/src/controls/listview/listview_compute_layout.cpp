@@ -139,7 +139,7 @@ ComputedLayout ComputeLayout(const ListViewState& s, const LayoutInput& in, Layo
   l.stateImageWidth = (s.exStyle & LVS_EX_CHECKBOXES) ? kStateImageSize : 0;
   int content = l.fontHeight;
   if (l.stateImageWidth) content = std::max(content, kStateImageSize);
-  l.rowHeight = content + 1;
+  l.rowHeight = in.itemHeight > 0 ? in.itemHeight : content + 1;
   LayOutColumns(s, in.columnOrder, l);
 
   l.lines.reserve(ItemCount(s) + (s.groupView ? 2 * s.groups.size() : 0));

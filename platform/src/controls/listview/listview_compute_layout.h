@@ -28,6 +28,7 @@ struct LayoutInput {
   std::vector<int> columnOrder;
   DWORD style = 0;        // the window style: WS_VSCROLL, WS_HSCROLL shown now; LVS_NOSCROLL
   SIZE scrollBarSize{};   // SM_CXVSCROLL wide, SM_CYHSCROLL high
+  int itemHeight = 0;     // an owner-drawn list's row height (WM_MEASUREITEM); 0 = from the font
 };
 
 struct ComputedLayout {

@@ -6,6 +6,8 @@
 #include "listview_group_actions.h"
 #include "listview_group_band.h"
 #include "listview_group_focus.h"
+#include "listview_hit_test.h"
+#include "listview_hover.h"
 #include "listview_layout.h"
 #include "listview_notify.h"
 #include "listview_scroll.h"
@@ -31,6 +33,9 @@ struct Hit {
   int subItem = 0;
   UINT flags = 0;
 };
+
+// LVHT_ONITEM (a full-row hit) has the state icon's bit among its own.
+bool OnStateIcon(const Hit& hit) { return hit.flags == LVHT_ONITEMSTATEICON; }
 
 Hit HitAt(ListViewState& s, POINT client) {
   LVHITTESTINFO info{};
@@ -127,7 +132,7 @@ LRESULT OnLButtonDown(ListViewState& s, UINT keys, POINT client) {
   Hit hit = HitAt(s, client);
   s.pressPoint = client;
   s.pressedItem = hit.item;
-  if (hit.item >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (s.exStyle & LVS_EX_CHECKBOXES)) {
+  if (hit.item >= 0 && OnStateIcon(hit) && (s.exStyle & LVS_EX_CHECKBOXES)) {
     ToggleCheck(s, hit.item);
     FocusItem(s, hit.item);
   } else if (hit.item >= 0) {
@@ -156,7 +161,7 @@ LRESULT OnLButtonUp(ListViewState& s, UINT keys, POINT client) {
   s.pressedItem = -1;
   Hit hit = HitAt(s, client);
   if (IsItem(s, pressed) && pressed == hit.item && !(keys & (MK_CONTROL | MK_SHIFT)) &&
-      !(hit.flags & LVHT_ONITEMSTATEICON) && (s.rows[pressed].state & LVIS_SELECTED)) {
+      !OnStateIcon(hit) && (s.rows[pressed].state & LVIS_SELECTED)) {
     SelectOnly(s, pressed);
     s.selectionMark = pressed;
   }
@@ -175,10 +180,10 @@ LRESULT OnLButtonUp(ListViewState& s, UINT keys, POINT client) {
 LRESULT OnLButtonDblClk(ListViewState& s, UINT keys, POINT client) {
   TakeFocus(s);
   Hit hit = HitAt(s, client);
-  if (hit.item >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (s.exStyle & LVS_EX_CHECKBOXES))
+  if (hit.item >= 0 && OnStateIcon(hit) && (s.exStyle & LVS_EX_CHECKBOXES))
     ToggleCheck(s, hit.item);
   NotifyActivate(s, NM_DBLCLK, hit.item, hit.subItem, client, KeyFlags());
-  if (hit.item >= 0 && !(hit.flags & LVHT_ONITEMSTATEICON))
+  if (hit.item >= 0 && !OnStateIcon(hit))
     NotifyActivate(s, LVN_ITEMACTIVATE, hit.item, hit.subItem, client, KeyFlags());
   return 0;
 }
@@ -259,12 +264,14 @@ LRESULT OnMouseMove(ListViewState& s, UINT keys, POINT client) {
     info.pt = client;
     SetHotItem(s, HitTest(s, &info, false));
   }
-  // Hot parts go cold when the mouse leaves the control.
-  if ((s.hotItem >= 0 || s.hotGroupTask >= 0 || s.hotGroupHeader >= 0) && !s.trackingLeave) {
+  // Hot parts go cold, and hover selection stops, when the mouse leaves.
+  const bool watching = s.hotItem >= 0 || s.hotGroupTask >= 0 || s.hotGroupHeader >= 0 || HoverSelects(s);
+  if (watching && !s.trackingLeave) {
     TRACKMOUSEEVENT track{};
     track.cbSize = sizeof(track);
-    track.dwFlags = TME_LEAVE;
+    track.dwFlags = TME_LEAVE | (HoverSelects(s) ? TME_HOVER : 0);
     track.hwndTrack = s.hwnd;
+    track.dwHoverTime = s.hoverTime;
     s.trackingLeave = TrackMouseEvent(&track) != FALSE;
   }
   return 0;

@@ -15,6 +15,9 @@ LRESULT DeleteItem(ListViewState& s, int row);
 LRESULT DeleteAllItems(ListViewState& s);
 LRESULT GetItemState(ListViewState& s, int row, UINT mask);
 LRESULT GetNextItem(ListViewState& s, int start, UINT flags);
+// LVM_GETNEXTITEMINDEX: LVM_GETNEXTITEM from index->iItem, the answer
+// written back (-1 when there is none, and then FALSE).
+LRESULT GetNextItemIndex(ListViewState& s, LVITEMINDEX* index, UINT flags);
 LRESULT GetSelectedCount(ListViewState& s);
 
 // The text of one cell (empty for a missing cell).

@@ -52,21 +52,6 @@ int NavigationTarget(ListViewState& s, UINT vk) {
   return lines[target].item;
 }
 
-void ToggleChecksOfSelection(ListViewState& s) {
-  if (!(s.exStyle & LVS_EX_CHECKBOXES)) return;
-  int leader = IsItem(s, s.focusedItem) ? s.focusedItem : -1;
-  if (leader < 0 || !(s.rows[leader].state & LVIS_SELECTED)) {
-    if (leader >= 0) ToggleCheck(s, leader);
-    return;
-  }
-  // The selected rows all take the state the focused row toggles to.
-  UINT target = ((s.rows[leader].state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2))
-                    ? INDEXTOSTATEIMAGEMASK(1)
-                    : INDEXTOSTATEIMAGEMASK(2);
-  for (int i = 0; i < ItemCount(s); ++i)
-    if (s.rows[i].state & LVIS_SELECTED) SetState(s, i, target, LVIS_STATEIMAGEMASK);
-}
-
 // Typed characters more than this apart start a new search.
 constexpr DWORD kTypeAheadTimeout = 1000;
 
@@ -102,8 +87,9 @@ bool OnKeyDown(ListViewState& s, UINT vk, bool system) {
     if (ctrl && IsItem(s, s.focusedItem)) {
       bool selected = (s.rows[s.focusedItem].state & LVIS_SELECTED) != 0;
       SetState(s, s.focusedItem, selected ? 0 : LVIS_SELECTED, LVIS_SELECTED);
-    } else {
-      ToggleChecksOfSelection(s);
+    } else if ((s.exStyle & LVS_EX_CHECKBOXES) && IsItem(s, s.focusedItem)) {
+      // Only the focused row's check box; the other selected rows keep theirs.
+      ToggleCheck(s, s.focusedItem);
     }
     return true;
   }

@@ -1,7 +1,8 @@
 // Keyboard input of the report body: navigation keys moving the focus and
-// the selection (Shift extends, Ctrl moves the focus only), Space for check
-// boxes, the context-menu keys, LVN_KEYDOWN and incremental search. Keys on
-// and onto group headers are in listview_group_keys.h.
+// the selection (Shift extends, Ctrl moves the focus only), Space for the
+// focused row's check box, the context-menu keys, LVN_KEYDOWN and
+// incremental search. Keys on and onto group headers are in
+// listview_group_keys.h.
 #pragma once
 
 #include "listview_state.h"

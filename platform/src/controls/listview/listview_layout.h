@@ -27,21 +27,6 @@ void InvalidateAll(ListViewState& s);
 // bars it needs, sets their ranges and moves the header.
 void EnsureLayout(ListViewState& s);
 
-// Geometry queries (they call EnsureLayout). Client coordinates.
-// Row rectangles per LVIR_* code; false for a row that is not shown.
-bool GetItemRect(ListViewState& s, int item, int code, RECT* out);
-// A cell: column `column`'s rectangle on the row; LVIR_BOUNDS of column 0
-// is the whole row (as the platform reports it).
-bool GetSubItemRect(ListViewState& s, int item, int column, int code, RECT* out);
-// The rectangle of a column's cells across the body in content x (left,
-// right) -- the same as its header item.
-void ColumnSpan(ListViewState& s, int column, int* left, int* right);
-
-// LVM_HITTEST / LVM_SUBITEMHITTEST: fills flags, iItem, iSubItem, iGroup of
-// a full structure (the message handler decides which reach the caller);
-// returns the row hit or -1.
-int HitTest(ListViewState& s, LVHITTESTINFO* info, bool subItems);
-
 // Display lines overlapping client rows [top, bottom): [*first, *last).
 void VisibleLines(ListViewState& s, int top, int bottom, int* first, int* last);
 // Height of the body area (client below the header).

@@ -5,10 +5,13 @@
 #include "common/control_font.h"
 #include "common/scoped_gdi.h"
 #include "listview_background.h"
+#include "listview_callbacks.h"
 #include "listview_colors.h"
 #include "listview_custom_draw.h"
 #include "listview_group_band.h"
 #include "listview_group_focus_paint.h"
+#include "listview_header.h"
+#include "listview_item_rects.h"
 #include "listview_items.h"
 #include "listview_layout.h"
 #include "theme/theme.h"
@@ -103,14 +106,19 @@ struct PaintContext {
 
 // The area a selected or hot row is highlighted in: the whole row with
 // full-row select, else column 0's label up to its text width.
-RECT HighlightRect(ListViewState& s, PaintContext& pc, int item) {
+RECT HighlightRect(ListViewState& s, PaintContext& pc, int item, std::u16string_view label) {
   RECT r{};
   if (pc.fullRow) {
     GetItemRect(s, item, LVIR_BOUNDS, &r);
     return r;
   }
+  // From where the label's text area begins (painting puts the text two
+  // pixels inside it).
   GetItemRect(s, item, LVIR_LABEL, &r);
-  const int textWidth = controls::TextWidth(pc.dc, CellText(s, item, 0));
+  int left = 0, right = 0;
+  if (IsColumn(s, 0)) ColumnSpan(s, 0, &left, &right);
+  r.left = std::min(ContentToClientX(s, left) + s.layout.stateImageWidth, ContentToClientX(s, right));
+  const int textWidth = controls::TextWidth(pc.dc, label);
   r.right = std::min(static_cast<int>(r.right), static_cast<int>(r.left + textWidth + 2 * kLabelInset + 2));
   return r;
 }
@@ -124,11 +132,12 @@ COLORREF ResolvedTextColor(const ListViewState& s, COLORREF color) {
 // One row as the custom-draw answers leave it to the list-view: the
 // highlight, then each cell (check box, text background, text) between its
 // sub-item stages.
-void DrawRow(ListViewState& s, PaintContext& pc, ItemCustomDraw& custom, int item, const RECT& bounds) {
+void DrawRow(ListViewState& s, PaintContext& pc, ItemCustomDraw& custom, int item, const RECT& bounds,
+             const std::vector<std::u16string>& texts) {
   const Row& row = s.rows[item];
   bool selected = (row.state & LVIS_SELECTED) && pc.showSelection && custom.ShowsSelection();
   bool hot = pc.explorer && item == s.hotItem;
-  RECT highlight = HighlightRect(s, pc, item);
+  RECT highlight = HighlightRect(s, pc, item, texts.empty() ? std::u16string_view() : texts[0]);
   bool highlightText = false;  // selected text in COLOR_HIGHLIGHTTEXT
   if (pc.explorer) {
     if (selected)
@@ -165,7 +174,7 @@ void DrawRow(ListViewState& s, PaintContext& pc, ItemCustomDraw& custom, int ite
         UINT index = (row.state & LVIS_STATEIMAGEMASK) >> 12;
         if (index) DrawCheckBox(pc.dc, image, index == 2, rt::theme::VisualStylesActive());
       }
-      const std::u16string_view value = CellText(s, item, column);
+      const std::u16string_view value = texts[static_cast<size_t>(column)];
       if (!value.empty()) {
         const bool highlighted = highlightText && (pc.fullRow || column == 0);
         SetTextColor(pc.dc, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT)
@@ -185,10 +194,16 @@ void DrawRow(ListViewState& s, PaintContext& pc, ItemCustomDraw& custom, int ite
 }
 
 void PaintRow(ListViewState& s, PaintContext& pc, PaintCustomDraw& paint, int item) {
+  // Texts the parent supplies are asked for before anything is drawn: the
+  // parent may change the list while it answers.
+  std::vector<std::u16string> texts;
+  for (int column = 0; column < ColumnCount(s); ++column) texts.push_back(DisplayText(s, item, column));
+  if (!IsItem(s, item) || static_cast<int>(texts.size()) != ColumnCount(s)) return;
   RECT bounds{};
   GetItemRect(s, item, LVIR_BOUNDS, &bounds);
   ItemCustomDraw custom = ItemCustomDraw::ForRow(paint, s, item, bounds, TextColor(s), TextBackgroundColor(s));
-  if (!custom.Skips()) DrawRow(s, pc, custom, item, bounds);
+  if (!custom.Skips() && IsItem(s, item) && static_cast<int>(texts.size()) == ColumnCount(s))
+    DrawRow(s, pc, custom, item, bounds, texts);
   custom.Finish();
 }
 
@@ -336,8 +351,7 @@ LRESULT OnPaint(ListViewState& s, HDC given) {
   }
   // Layout first: it may change the scroll bars and so the client area.
   EnsureLayout(s);
-  // By the time a paint runs, a header drag has finished reordering.
-  s.headerOrderPending = false;
+  if (!given) PaintHeaderInsidePaint(s);
   PAINTSTRUCT ps{};
   HDC dc = given ? given : BeginPaint(s.hwnd, &ps);
   if (!dc) return 0;

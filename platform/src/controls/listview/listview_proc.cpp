@@ -8,30 +8,39 @@
 // or geometry query runs EnsureLayout once, which also moves the header and
 // sets the scroll bars; painting then draws only the visible display lines.
 //
-// Not yet handled: views other than report, image lists and item icons,
-// LVS_OWNERDATA, label editing, tooltips, WM_UPDATEUISTATE keyboard cues
-// (cues show after the first key press), LVN_GETDISPINFOW callbacks
-// (LPSTR_TEXTCALLBACKW reads as empty).
+// Not yet handled: laying out and drawing views other than report (the
+// view is kept and its answers given, listview_view.h), image lists and item
+// icons, LVS_OWNERDATA, label editing, tooltips, WM_UPDATEUISTATE keyboard
+// cues (cues show after the first key press), hover tracking by time
+// (WM_MOUSEHOVER is answered when it comes).
 #include <windowsx.h>
 
 #include "common/control_font.h"
 #include "listview_background.h"
+#include "listview_callbacks.h"
 #include "listview_colors.h"
 #include "listview_columns.h"
+#include "listview_find.h"
 #include "listview_group_focus.h"
 #include "listview_group_keys.h"
 #include "listview_groups.h"
 #include "listview_header_notify.h"
+#include "listview_hit_test.h"
+#include "listview_hover.h"
 #include "listview_input.h"
+#include "listview_item_ids.h"
+#include "listview_item_rects.h"
 #include "listview_items.h"
 #include "listview_keyboard.h"
 #include "listview_layout.h"
+#include "listview_lifecycle.h"
 #include "listview_paint.h"
 #include "listview_scroll.h"
 #include "listview_selection.h"
 #include "listview_sort.h"
 #include "listview_styles.h"
 #include "listview_text.h"
+#include "listview_view.h"
 #include "registration/control_classes.h"
 
 namespace rt::listview {
@@ -50,20 +59,6 @@ T* Ptr(LPARAM lParam) {
   return reinterpret_cast<T*>(lParam);
 }
 
-LRESULT OnCreate(ListViewState& s) {
-  s.notifyWindow = GetParent(s.hwnd);
-  CreateHeader(s);
-  InvalidateLayout(s);
-  return 0;
-}
-
-LRESULT OnSetFont(ListViewState& s, HFONT font, bool redraw) {
-  s.font = font;
-  if (s.header) SendMessageW(s.header, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-  InvalidateLayout(s);
-  return 0;
-}
-
 LRESULT OnSetRedraw(ListViewState& s, bool on) {
   s.redraw = on;
   if (on) {
@@ -74,23 +69,14 @@ LRESULT OnSetRedraw(ListViewState& s, bool on) {
   return 0;
 }
 
-LRESULT OnStyleChanged(ListViewState& s, WPARAM which) {
-  if (static_cast<int>(which) == GWL_STYLE) UpdateHeaderStyle(s);
-  InvalidateLayout(s);
-  return 0;
-}
-
 LRESULT SetNotifyWindow(ListViewState& s, HWND window) {
   HWND old = s.notifyWindow;
   s.notifyWindow = window;
   return reinterpret_cast<LRESULT>(old);
 }
 
-LRESULT GetItemPosition(ListViewState& s, int item, POINT* pt) {
-  RECT r{};
-  if (!pt || !GetItemRect(s, item, LVIR_BOUNDS, &r)) return FALSE;
-  *pt = POINT{r.left, r.top};
-  return TRUE;
+LRESULT ItemPositionMessage(ListViewState& s, int item, POINT* pt) {
+  return GetItemPosition(s, item, pt) ? TRUE : FALSE;
 }
 
 LRESULT GetStringWidth(ListViewState& s, LPCWSTR text) {
@@ -133,12 +119,6 @@ LRESULT HitTestMessage(ListViewState& s, WPARAM extended, LVHITTESTINFO* info, b
   return item;
 }
 
-LRESULT SetSelectionMark(ListViewState& s, int item) {
-  int old = s.selectionMark;
-  s.selectionMark = IsItem(s, item) ? item : -1;
-  return old;
-}
-
 LRESULT RedrawItems(ListViewState& s, int first, int last) {
   for (int i = std::max(first, 0); i <= last && i < ItemCount(s); ++i) InvalidateItem(s, i);
   return TRUE;
@@ -176,8 +156,11 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       else
         delete state;
       return DefWindowProcW(hwnd, msg, wParam, lParam);
-    case WM_CREATE: return OnCreate(s);
-    case WM_DESTROY: s.header = nullptr; return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_CREATE: return OnCreate(s, Ptr<const CREATESTRUCTW>(lParam));
+    case WM_DESTROY:
+      OnDestroy(s);
+      s.header = nullptr;
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
 
     // Columns.
     case LVM_INSERTCOLUMNW: return InsertColumn(s, w, Ptr<const LVCOLUMNW>(lParam));
@@ -189,6 +172,8 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETHEADER: return reinterpret_cast<LRESULT>(s.header);
     case LVM_GETCOLUMNORDERARRAY: return GetColumnOrderArray(s, w, Ptr<int>(lParam));
     case LVM_SETCOLUMNORDERARRAY: return SetColumnOrderArray(s, w, Ptr<const int>(lParam));
+    case LVM_SETSELECTEDCOLUMN: return SetSelectedColumn(s, w);
+    case LVM_GETSELECTEDCOLUMN: return GetSelectedColumn(s);
 
     // Items.
     case LVM_INSERTITEMW: return InsertItem(s, Ptr<const LVITEMW>(lParam));
@@ -203,9 +188,15 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_SETITEMSTATE: return SetItemState(s, w, Ptr<const LVITEMW>(lParam));
     case LVM_GETITEMSTATE: return GetItemState(s, w, static_cast<UINT>(lParam));
     case LVM_GETNEXTITEM: return GetNextItem(s, w, static_cast<UINT>(LOWORD(lParam)));
+    case LVM_GETNEXTITEMINDEX: return GetNextItemIndex(s, Ptr<LVITEMINDEX>(static_cast<LPARAM>(wParam)), static_cast<UINT>(LOWORD(lParam)));
+    case LVM_FINDITEMW: return FindItem(s, w, Ptr<const LVFINDINFOW>(lParam));
+    case LVM_MAPINDEXTOID: return MapIndexToId(s, w);
+    case LVM_MAPIDTOINDEX: return MapIdToIndex(s, w);
     case LVM_GETSELECTEDCOUNT: return GetSelectedCount(s);
     case LVM_GETSELECTIONMARK: return s.selectionMark;
     case LVM_SETSELECTIONMARK: return SetSelectionMark(s, static_cast<int>(lParam));
+    case LVM_SETCALLBACKMASK: return SetCallbackMask(s, static_cast<UINT>(wParam));
+    case LVM_GETCALLBACKMASK: return GetCallbackMask(s);
     case LVM_SORTITEMSEX:
     case LVM_SORTITEMS:
       return RunSort(state, [&](ListViewState& sorting) {
@@ -216,13 +207,16 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // Geometry.
     case LVM_GETITEMRECT: return ItemRectMessage(s, w, Ptr<RECT>(lParam));
     case LVM_GETSUBITEMRECT: return SubItemRectMessage(s, w, Ptr<RECT>(lParam));
-    case LVM_GETITEMPOSITION: return GetItemPosition(s, w, Ptr<POINT>(lParam));
+    case LVM_GETITEMPOSITION: return ItemPositionMessage(s, w, Ptr<POINT>(lParam));
+    case LVM_GETITEMSPACING: return GetItemSpacing(s, wParam != 0);
+    case LVM_GETORIGIN: return GetOrigin(s, Ptr<POINT>(lParam));
+    case LVM_GETVIEWRECT: return GetViewRect(s, Ptr<RECT>(lParam));
     case LVM_HITTEST: return HitTestMessage(s, wParam, Ptr<LVHITTESTINFO>(lParam), false);
     case LVM_SUBITEMHITTEST: return HitTestMessage(s, wParam, Ptr<LVHITTESTINFO>(lParam), true);
     case LVM_ENSUREVISIBLE: return EnsureVisible(s, w, lParam != 0);
     case LVM_SCROLL: return ScrollByPixels(s, w, static_cast<int>(lParam));
     case LVM_GETTOPINDEX: return TopIndex(s);
-    case LVM_GETCOUNTPERPAGE: return CountPerPage(s);
+    case LVM_GETCOUNTPERPAGE: return GetCountPerPage(s);
     case LVM_REDRAWITEMS: return RedrawItems(s, w, static_cast<int>(lParam));
     case LVM_GETSTRINGWIDTHW: return GetStringWidth(s, Ptr<const WCHAR>(lParam));
 
@@ -239,7 +233,11 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETTEXTCOLOR: return GetListTextColor(s);
     case LVM_SETTEXTBKCOLOR: return SetListTextBkColor(s, static_cast<COLORREF>(lParam));
     case LVM_GETTEXTBKCOLOR: return GetListTextBkColor(s);
-    case WM_STYLECHANGED: return OnStyleChanged(s, wParam);
+    case WM_STYLECHANGED: return OnStyleChanged(s, wParam, Ptr<const STYLESTRUCT>(lParam));
+    case LVM_GETVIEW: return GetView(s);
+    case LVM_SETVIEW: return SetView(s, static_cast<DWORD>(wParam));
+    case LVM_SETHOVERTIME: return SetHoverTime(s, static_cast<DWORD>(lParam));
+    case LVM_GETHOVERTIME: return GetHoverTime(s);
     case CCM_SETNOTIFYWINDOW: return SetNotifyWindow(s, reinterpret_cast<HWND>(wParam));
     case CCM_SETVERSION: return 6;
     case CCM_GETVERSION: return 6;
@@ -265,21 +263,22 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
     // Declared but not offered: the failure answers, never a "found" or
     // "inserted at 0" that DefWindowProcW's 0 would read as.
-    case LVM_FINDITEMW: return -1;
     case LVM_INSERTGROUPSORTED: return -1;
-    case LVM_GETNEXTITEMINDEX: return FALSE;
     case LVM_MOVEGROUP:
     case LVM_MOVEITEMTOGROUP: return 0;  // not implemented on the platform either
 
     // Window messages.
     case WM_SETFONT: return OnSetFont(s, reinterpret_cast<HFONT>(wParam), lParam != 0);
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
-    case WM_SIZE: InvalidateLayout(s); return 0;
+    case WM_SIZE: return OnSize(s);
+    case WM_SHOWWINDOW:
+      OnShowWindow(s, wParam != 0);
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_SETREDRAW: return OnSetRedraw(s, wParam != 0);
     case WM_PAINT: return OnPaint(s, reinterpret_cast<HDC>(wParam));
     case WM_PRINTCLIENT: return OnPaint(s, reinterpret_cast<HDC>(wParam));
     case WM_ERASEBKGND: return OnEraseBackground(s, reinterpret_cast<HDC>(wParam));
-    case WM_THEMECHANGED: InvalidateLayout(s); return 0;
+    case WM_THEMECHANGED: return OnThemeChanged(s);
     case WM_NOTIFY: return OnHeaderNotify(s, Ptr<NMHDR>(lParam));
     case WM_DRAWITEM: return OnHeaderDrawItem(s, wParam, Ptr<DRAWITEMSTRUCT>(lParam));
     case WM_VSCROLL: return OnVScroll(s, LOWORD(wParam));
@@ -298,6 +297,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP: return OnRButtonUp(s, static_cast<UINT>(wParam), PointFrom(lParam));
     case WM_MOUSEMOVE: return OnMouseMove(s, static_cast<UINT>(wParam), PointFrom(lParam));
     case WM_MOUSELEAVE: return OnMouseLeave(s);
+    case WM_MOUSEHOVER: return OnMouseHover(s, PointFrom(lParam));
     case WM_CAPTURECHANGED: return OnCaptureChanged(s);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return HandleKey(s, hwnd, msg, wParam, lParam);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "listview_columns.h"
+#include "listview_header.h"
 #include "listview_layout.h"
+#include "listview_notify.h"
 #include "listview_scroll_range.h"
 
 namespace rt::listview {
@@ -127,12 +128,28 @@ LRESULT OnMouseWheel(ListViewState& s, int delta) {
   return 0;
 }
 
+namespace {
+
+void NotifyScroll(ListViewState& s, UINT code, int dx, int dy) {
+  NMLVSCROLL nm{};
+  nm.dx = dx;
+  nm.dy = dy;
+  Notify(s, code, &nm.hdr);
+}
+
+}  // namespace
+
 LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
+  const HWND hwnd = s.hwnd;
+  // The parent hears of the scroll before and after, even of one by nothing.
+  NotifyScroll(s, LVN_BEGINSCROLL, dx, dy);
+  if (StateOf(hwnd) != &s) return TRUE;
   EnsureLayout(s);
   int unit = VerticalUnitOf(s);
   // Whole rows without group view, rounded away from zero as the platform does.
   int rows = dy > 0 ? (dy + unit - 1) / unit : -((-dy + unit - 1) / unit);
   ScrollTo(s, s.scrollX + dx, s.scrollY + rows * unit);
+  NotifyScroll(s, LVN_ENDSCROLL, dx, dy);
   return TRUE;
 }
 

@@ -6,6 +6,7 @@
 
 #include "listview_group_focus.h"
 #include "listview_layout.h"
+#include "listview_item_rects.h"
 #include "listview_notify.h"
 #include "system/trace_channels.h"
 
@@ -21,6 +22,8 @@ void ApplyRow(ListViewState& s, int item, const Row& next, UINT changed) {
   if (changed & LVIF_STATE) {
     if ((next.state & LVIS_FOCUSED) && !(row.state & LVIS_FOCUSED)) {
       s.focusedItem = item;
+      // The first row to take the focus anchors the selection.
+      if (s.selectionMark == -1) s.selectionMark = item;
       DropGroupFocus(s);  // one focus: the row takes it from a group header
     }
     if (!(next.state & LVIS_FOCUSED) && s.focusedItem == item) s.focusedItem = -1;
@@ -66,21 +69,49 @@ bool IsSingleSelection(const ListViewState& s) {
   return (GetWindowLongW(s.hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0;
 }
 
+namespace {
+
+// LVN_ITEMCHANGING for a change of row `item` to `next`; true when vetoed.
+// The states are reported only for a change of state.
+bool AnnounceChanging(ListViewState& s, int item, UINT newState, UINT announced) {
+  const bool state = (announced & LVIF_STATE) != 0;
+  return NotifyListView(s, LVN_ITEMCHANGING, item, 0, state ? newState : 0, state ? s.rows[item].state : 0,
+                        announced, s.rows[item].param) != 0;
+}
+
+void ApplyAndAnnounce(ListViewState& s, int item, const Row& next, UINT changed, UINT announced, UINT oldState) {
+  ApplyRow(s, item, next, changed);
+  const UINT newState = s.rows[item].state;
+  TraceRowChange(s, item, oldState, newState, announced);
+  const bool state = (announced & LVIF_STATE) != 0;
+  NotifyListView(s, LVN_ITEMCHANGED, item, 0, state ? newState : 0, state ? oldState : 0, announced,
+                 s.rows[item].param);
+}
+
+// What of `changed` is announced: the state only when it really changes.
+UINT Announced(const ListViewState& s, int item, const Row& next, UINT changed) {
+  if ((changed & LVIF_STATE) && next.state == s.rows[item].state) changed &= ~LVIF_STATE;
+  return changed;
+}
+
+// Takes the focus from the focused row other than `item`, and with single
+// selection the selection from the other rows, before `item` gets them.
+void MakeRoomFor(ListViewState& s, int item, UINT old, UINT wanted) {
+  if ((wanted & LVIS_FOCUSED) && !(old & LVIS_FOCUSED) && IsItem(s, s.focusedItem) && s.focusedItem != item)
+    SetState(s, s.focusedItem, 0, LVIS_FOCUSED);
+  if ((wanted & LVIS_SELECTED) && !(old & LVIS_SELECTED) && IsSingleSelection(s)) DeselectAll(s, item);
+}
+
+}  // namespace
+
 bool ChangeRow(ListViewState& s, int item, const Row& next, UINT changed) {
   if (!IsItem(s, item) || !changed) return IsItem(s, item);
-  UINT oldState = s.rows[item].state;
-  UINT newState = (changed & LVIF_STATE) ? next.state : oldState;
-  // Only the attributes announced in uChanged; state bits are reported only
-  // when the state really changes.
-  UINT announced = changed;
-  if (oldState == newState) announced &= ~LVIF_STATE;
+  const UINT announced = Announced(s, item, next, changed);
   if (!announced) return true;
-  LPARAM param = s.rows[item].param;
-  if (NotifyListView(s, LVN_ITEMCHANGING, item, 0, newState, oldState, announced, param)) return false;
+  const UINT oldState = s.rows[item].state;
+  if (AnnounceChanging(s, item, next.state, announced)) return false;
   if (!IsItem(s, item)) return false;  // the parent deleted it meanwhile
-  ApplyRow(s, item, next, changed);
-  TraceRowChange(s, item, oldState, newState, announced);
-  NotifyListView(s, LVN_ITEMCHANGED, item, 0, newState, oldState, announced, s.rows[item].param);
+  ApplyAndAnnounce(s, item, next, changed, announced, oldState);
   return true;
 }
 
@@ -89,26 +120,51 @@ bool SetState(ListViewState& s, int item, UINT state, UINT mask) {
   UINT old = s.rows[item].state;
   UINT wanted = (old & ~mask) | (state & mask);
   if (wanted == old) return true;
-  // One focused row: take the focus from the previous one first.
-  if ((wanted & LVIS_FOCUSED) && !(old & LVIS_FOCUSED) && IsItem(s, s.focusedItem) && s.focusedItem != item)
-    SetState(s, s.focusedItem, 0, LVIS_FOCUSED);
-  if ((wanted & LVIS_SELECTED) && !(old & LVIS_SELECTED) && IsSingleSelection(s))
-    DeselectAll(s, item);
+  MakeRoomFor(s, item, old, wanted);
   if (!IsItem(s, item)) return false;
   Row next = s.rows[item];
   next.state = (next.state & ~mask) | (state & mask);
   return ChangeRow(s, item, next, LVIF_STATE);
 }
 
+bool SetStateOfNewRow(ListViewState& s, int item, UINT state) {
+  if (!IsItem(s, item)) return false;
+  const UINT old = s.rows[item].state;
+  const UINT wanted = old | state;
+  if (wanted == old) return true;
+  if (AnnounceChanging(s, item, wanted, LVIF_STATE) || !IsItem(s, item)) return false;
+  MakeRoomFor(s, item, old, wanted);
+  if (!IsItem(s, item)) return false;
+  Row next = s.rows[item];
+  next.state = wanted;
+  ApplyAndAnnounce(s, item, next, LVIF_STATE, LVIF_STATE, s.rows[item].state);
+  return true;
+}
+
 LRESULT SetItemState(ListViewState& s, int item, const LVITEMW* change) {
   if (!change) return FALSE;
-  if (item == -1) {
-    bool ok = true;
-    for (int i = 0; i < ItemCount(s); ++i) ok = SetState(s, i, change->state, change->stateMask) && ok;
-    return ok ? TRUE : FALSE;
+  if (item != -1) {
+    if (!IsItem(s, item)) return FALSE;
+    return SetState(s, item, change->state, change->stateMask) ? TRUE : FALSE;
   }
-  if (!IsItem(s, item)) return FALSE;
-  return SetState(s, item, change->state, change->stateMask) ? TRUE : FALSE;
+  if ((change->state & change->stateMask & LVIS_SELECTED) && IsSingleSelection(s)) return FALSE;
+  bool ok = true;
+  for (int i = 0; i < ItemCount(s); ++i) {
+    const UINT old = s.rows[i].state;
+    const UINT wanted = (old & ~change->stateMask) | (change->state & change->stateMask);
+    if (wanted == old) {
+      if (change->state) AnnounceChanging(s, i, wanted, LVIF_STATE);
+      continue;
+    }
+    ok = SetState(s, i, change->state, change->stateMask) && ok;
+  }
+  return ok ? TRUE : FALSE;
+}
+
+LRESULT SetSelectionMark(ListViewState& s, int item) {
+  const int old = s.selectionMark;
+  if (item == -1 || IsItem(s, item)) s.selectionMark = item;
+  return old;
 }
 
 void DeselectAll(ListViewState& s, int except) {

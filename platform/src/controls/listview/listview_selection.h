@@ -15,10 +15,23 @@ namespace rt::listview {
 bool ChangeRow(ListViewState& s, int item, const Row& next, UINT changed);
 
 // Sets the bits of `mask` in row `item`'s state to those of `state`.
-// Keeps a single focused row and, with LVS_SINGLESEL, a single selected one.
+// Keeps a single focused row and, with LVS_SINGLESEL, a single selected one:
+// the row losing the focus or the selection is told first.
 bool SetState(ListViewState& s, int item, UINT state, UINT mask);
-// LVM_SETITEMSTATE; item -1 = every row.
+// The same for a row being inserted, in the order the platform reports it
+// there: the new row's LVN_ITEMCHANGING comes first, then the other rows
+// lose the focus or the selection (each with its own pair), then the new
+// row's LVN_ITEMCHANGED.
+bool SetStateOfNewRow(ListViewState& s, int item, UINT state);
+// LVM_SETITEMSTATE; item -1 = every row. For every row a nonzero `state`
+// is announced with LVN_ITEMCHANGING even where nothing changes (and then
+// no LVN_ITEMCHANGED follows); a list with LVS_SINGLESEL refuses to select
+// every row.
 LRESULT SetItemState(ListViewState& s, int item, const LVITEMW* change);
+
+// LVM_SETSELECTIONMARK: -1 or a row; anything else is refused and the
+// mark kept. Returns the mark before the call.
+LRESULT SetSelectionMark(ListViewState& s, int item);
 
 // LVS_SINGLESEL: at most one selected row.
 bool IsSingleSelection(const ListViewState& s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "listview_item_ids.h"
 #include "listview_layout.h"
 
 namespace rt::listview {
@@ -100,6 +101,7 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
     newIndexOf[order[pos]] = pos;
   }
   s.rows = std::move(sorted);
+  NoteRowsReordered(s, order);
   for (int* index : {&s.focusedItem, &s.selectionMark, &s.hotItem, &s.pressedItem})
     if (*index >= 0 && *index < n) *index = newIndexOf[*index];
   InvalidateLayout(s);

@@ -24,11 +24,13 @@
 #include <vector>
 
 #include "listview_cells.h"
+#include "listview_subitem_states.h"
 
 namespace rt::listview {
 
-// A column as the caller described it. The header holds the visible copy
-// (width, order); the width here is read back from it at every layout.
+// A column as the caller described it. The header shows it; the width here
+// follows the header's (its HDN_ITEMCHANGED notifications), so that the
+// layout need not ask for it.
 struct Column {
   std::u16string text;
   int fmt = LVCFMT_LEFT;  // LVCFMT_* as set by the caller
@@ -38,15 +40,18 @@ struct Column {
 };
 
 // One row. Cell texts are indexed by column index; cells past the end of
-// `texts` are empty texts, so rows store only the cells that were set.
+// `texts` are unset, so rows store only the cells that were set.
 struct Row {
   CellTexts texts;
   LPARAM param = 0;
   UINT state = 0;           // LVIS_* incl. the state image in LVIS_STATEIMAGEMASK
-  int image = 0;            // iImage
-  int indent = 0;           // iIndent
+  int image = 0;            // iImage; I_IMAGECALLBACK: asked of the parent
+  int indent = 0;           // iIndent; I_INDENTCALLBACK: asked of the parent
   int groupId = I_GROUPIDCALLBACK;  // -1 until the caller assigns a group
 };
+// Sorting reads rows in a random order and fetches two cache lines per row;
+// what is added to a row belongs beside the rows (ListViewState) instead.
+static_assert(sizeof(Row) <= 128, "a row outgrew two cache lines");
 
 // A group as the caller described it; shown as display lines while group
 // view is on (listview_group_band.h).
@@ -145,7 +150,8 @@ struct ListViewState {
   bool focused = false;         // the control has the keyboard focus
   bool keyboardCues = false;    // focus rectangles shown (keyboard used)
   bool groupView = false;       // LVM_ENABLEGROUPVIEW
-  bool headerOrderPending = false;  // HDN_ENDDRAG seen; the header reorders after it
+  bool created = false;     // WM_CREATE reached the control
+  bool destroying = false;  // WM_DESTROY seen: no header is made any more
   // A sort is calling the caller's comparator (listview_sort.h). Meanwhile
   // rows and groups are neither added, removed nor reordered, and a window
   // destroyed by the comparator leaves its state to the sort to free.
@@ -153,8 +159,23 @@ struct ListViewState {
   bool destroyedWhileSorting = false;
 
   std::vector<Column> columns;
+  std::vector<int> columnOrder;  // display order -> column index, as the header has it
+  int headerHeight = 0;          // the header's HDM_LAYOUT height; 0 without a shown header
+  int listColumnWidth = 0;       // LVM_SETCOLUMNWIDTH in list view; 0 = computed
+  int ownerDrawRowHeight = 0;    // LVS_OWNERDRAWFIXED: WM_MEASUREITEM's answer
+  int columnMessageDepth = 0;    // inside a column message of the program (listview_columns.h)
   std::vector<Row> rows;
+  // Kept beside the rows so that a row stays 128 bytes (two cache lines),
+  // which the sort reads in a random order: item index -> item id, moved
+  // with the rows (listview_item_ids.h), and sub-item states by id.
+  std::vector<int> itemIds;
+  SubItemStates subItemStates;
   std::vector<Group> groups;
+  int nextItemId = 0;        // the id the next inserted row gets
+  UINT callbackMask = 0;     // LVM_SETCALLBACKMASK: state bits asked of the parent
+  DWORD hoverTime = HOVER_DEFAULT;  // LVM_SETHOVERTIME
+  int selectedColumn = -1;   // LVM_SETSELECTEDCOLUMN, kept as given
+  DWORD view = LV_VIEW_DETAILS;  // LVM_SETVIEW, or the LVS_TYPEMASK bits of the style
 
   int focusedItem = -1;     // row with LVIS_FOCUSED, -1 none
   // The group header holding the focus in place of a row (group view,

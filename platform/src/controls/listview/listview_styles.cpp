@@ -1,6 +1,6 @@
 #include "listview_styles.h"
 
-#include "listview_columns.h"
+#include "listview_header.h"
 #include "listview_layout.h"
 
 namespace rt::listview {
@@ -15,7 +15,9 @@ LRESULT SetExtendedStyle(ListViewState& s, DWORD mask, DWORD bits) {
   // keeps the state images.
   if (turnedOn & LVS_EX_CHECKBOXES)
     for (Row& r : s.rows) r.state = (r.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(1);
-  if (changed & LVS_EX_HEADERDRAGDROP) UpdateHeaderStyle(s);
+  // These styles are about the columns: a report view makes its header.
+  if ((turnedOn & (LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)) && s.view == LV_VIEW_DETAILS)
+    EnsureHeader(s);
   if (changed) InvalidateLayout(s);
   return static_cast<LRESULT>(old);
 }

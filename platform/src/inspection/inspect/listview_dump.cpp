@@ -7,6 +7,7 @@
 #include "listview/listview_group_band.h"
 #include "listview/listview_groups.h"
 #include "listview/listview_items.h"
+#include "listview/listview_item_rects.h"
 #include "listview/listview_layout.h"
 
 namespace rt::listview {

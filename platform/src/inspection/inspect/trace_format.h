@@ -22,6 +22,7 @@ std::string FormatHdItem(const HDITEMW& item, bool withText);
 std::string FormatLvHitTest(const LVHITTESTINFO& info);
 std::string FormatHdHitTest(const HDHITTESTINFO& info);
 std::string FormatRect(const RECT& rect);
+std::string FormatHelpInfo(const HELPINFO& info);
 // A notification: the NMHDR, and the members of the structure its code and
 // sender imply (NMLISTVIEW, NMLVLINK, NMHEADERW, NMCUSTOMDRAW or, from a
 // list-view, NMLVCUSTOMDRAW).

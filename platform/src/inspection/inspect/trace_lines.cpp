@@ -137,6 +137,8 @@ std::string DecodeParams(UINT msg, WPARAM wParam, LPARAM lParam, Phase phase) {
         return call ? FormatNotify(*As<NMHDR>(lParam)) : FormatNotifyResult(*As<NMHDR>(lParam));
       case WM_DRAWITEM:
         return call ? FormatDrawItem(*As<DRAWITEMSTRUCT>(lParam)) : "";
+      case WM_HELP:
+        return call ? FormatHelpInfo(*As<HELPINFO>(lParam)) : "";
       default:
         break;
     }

@@ -191,6 +191,14 @@ std::string FormatHdItem(const HDITEMW& item, bool withText) {
   return out + "}";
 }
 
+std::string FormatHelpInfo(const HELPINFO& info) {
+  char text[128];
+  std::snprintf(text, sizeof text, "{type=%s control=%d window=0x%08llX}",
+                info.iContextType == HELPINFO_MENUITEM ? "menu item" : "window", info.iCtrlId,
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(info.hItemHandle)));
+  return text;
+}
+
 std::string FormatLvHitTest(const LVHITTESTINFO& info) {
   return "{pt=(" + std::to_string(info.pt.x) + "," + std::to_string(info.pt.y) + ")" +
          Hex("flags", info.flags) + Int("iItem", info.iItem) + Int("iSubItem", info.iSubItem) +

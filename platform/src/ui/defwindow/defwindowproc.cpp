@@ -17,6 +17,31 @@ LRESULT OnContextMenuKey(HWND hwnd, WPARAM vk) {
   return 0;
 }
 
+bool KeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+// F1 on its own asks for help on the window that has the keyboard (the one
+// the key came to): WM_HELP with a HELPINFO describing it.
+LRESULT OnKeyDown(HWND hwnd, WPARAM vk) {
+  if (vk != VK_F1 || KeyDown(VK_SHIFT) || KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return 0;
+  HELPINFO info{};
+  info.cbSize = sizeof(info);
+  info.iContextType = HELPINFO_WINDOW;
+  info.iCtrlId = GetDlgCtrlID(hwnd);
+  info.hItemHandle = hwnd;
+  info.dwContextId = 0;
+  GetCursorPos(&info.MousePos);
+  SendMessageW(hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  return 0;
+}
+
+// WM_HELP nobody answered goes on, unchanged, to a child's parent or a
+// top-level window's owner.
+LRESULT OnHelp(Window* w, WPARAM wParam, LPARAM lParam) {
+  Window* next = (w->style & WS_CHILD) ? w->parent : w->owner;
+  if (!next) return 0;
+  return SendMessageW(next->handle, WM_HELP, wParam, lParam);
+}
+
 }  // namespace
 
 extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -57,6 +82,10 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPA
     case WM_KEYUP:
     case WM_SYSKEYUP:
       return OnContextMenuKey(hwnd, wParam);
+    case WM_KEYDOWN:
+      return OnKeyDown(hwnd, wParam);
+    case WM_HELP:
+      return OnHelp(w, wParam, lParam);
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);

@@ -41,8 +41,7 @@ RECT PlaceDialog(const DialogTemplate& dlg, DWORD style, DWORD exStyle, HWND own
 
   RECT area = WorkArea();
   RECT r{};
-  bool centre = (dlg.style & DS_CENTER) || (!owner && dlg.x == 0 && dlg.y == 0);
-  if (centre) {
+  if (dlg.style & DS_CENTER) {
     r.left = area.left + (area.right - area.left - width) / 2;
     r.top = area.top + (area.bottom - area.top - height) / 2;
   } else {

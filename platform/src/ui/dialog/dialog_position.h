@@ -12,9 +12,8 @@ namespace rt::dialog {
 // parent-client coordinates for a WS_CHILD one). The template's cx/cy is
 // the client size; the frame is added with AdjustWindowRectEx. x, y place
 // the client origin relative to the owner's client origin (the screen
-// without an owner, or with DS_ABSALIGN). DS_CENTER centres in the work
-// area; so does a dialog with no owner at (0, 0). Top-level dialogs are
-// kept inside the work area.
+// without an owner, or with DS_ABSALIGN). Only DS_CENTER centres, in the
+// work area. Top-level dialogs are kept inside the work area.
 RECT PlaceDialog(const DialogTemplate& dlg, DWORD style, DWORD exStyle, HWND owner, BaseUnits units);
 
 }  // namespace rt::dialog

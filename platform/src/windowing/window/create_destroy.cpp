@@ -30,6 +30,60 @@ void Unlink(Window* w) {
     if (other.second->owner == w) other.second->owner = nullptr;
 }
 
+// WM_PARENTNOTIFY to the parent and on up the ancestors, as long as the
+// window it passes through is a child without WS_EX_NOPARENTNOTIFY.
+void NotifyAncestors(HWND child, UINT event) {
+  const Window* c = FindWindowRecord(child);
+  const WPARAM wParam = MAKEWPARAM(event, c ? static_cast<WORD>(c->id) : 0);
+  for (HWND hwnd = child;;) {
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || !(w->style & WS_CHILD) || (w->exStyle & WS_EX_NOPARENTNOTIFY) || !w->parent) return;
+    const HWND parent = w->parent->handle;
+    SendMessageW(parent, WM_PARENTNOTIFY, wParam, reinterpret_cast<LPARAM>(child));
+    hwnd = parent;
+  }
+}
+
+// Windows that can be sized by the user or are overlapped are asked their
+// size limits before they are created.
+bool AsksMinMax(DWORD style) { return (style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD)); }
+
+void ApplyMinMaxInfo(HWND hwnd, int* width, int* height) {
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  info.ptMaxPosition = POINT{0, 0};
+  info.ptMinTrackSize = POINT{0, 0};
+  info.ptMaxTrackSize = POINT{0x7FFF, 0x7FFF};
+  SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  *width = std::clamp(*width, static_cast<int>(info.ptMinTrackSize.x),
+                      std::max(static_cast<int>(info.ptMinTrackSize.x), static_cast<int>(info.ptMaxTrackSize.x)));
+  *height = std::clamp(*height, static_cast<int>(info.ptMinTrackSize.y),
+                       std::max(static_cast<int>(info.ptMinTrackSize.y), static_cast<int>(info.ptMaxTrackSize.y)));
+}
+
+// DestroyWindow hides a visible window first, as a hiding with
+// SetWindowPos does: WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED.
+void HideForDestroy(Window* w) {
+  const HWND hwnd = w->handle;
+  SendMessageW(hwnd, WM_SHOWWINDOW, FALSE, 0);
+  if (!(w = FindWindowRecord(hwnd))) return;
+  WINDOWPOS pos{};
+  pos.hwnd = hwnd;
+  pos.x = w->rect.left;
+  pos.y = w->rect.top;
+  pos.cx = w->rect.right - w->rect.left;
+  pos.cy = w->rect.bottom - w->rect.top;
+  pos.flags = SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+  SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(w = FindWindowRecord(hwnd))) return;
+  if (w->style & WS_VISIBLE) {
+    if (w->parent) InvalidateUnderWindow(w);
+    w->style &= ~WS_VISIBLE;
+    if (w->hostWindow) host::CurrentHost().ShowHostWindow(w->hostWindow, false);
+  }
+  SendMessageW(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
 // withDestroy is false for a window whose WM_NCCREATE failed: it was never
 // created, so it gets WM_NCDESTROY (to free what WM_NCCREATE made) only.
 void DestroyRecursive(Window* w, bool withDestroy = true) {
@@ -109,6 +163,16 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
     m.topLevels.push_back(w);  // new top-level windows go on top
   m.changedSinceIdle = true;
   HWND hwnd = w->handle;
+  w->sizeMovePending = !(style & (WS_POPUP | WS_CHILD));
+
+  if (AsksMinMax(style)) {
+    // The window exists only as a record yet: its procedure hears first of
+    // its size limits.
+    ApplyMinMaxInfo(hwnd, &width, &height);
+    if (!(w = FindWindowRecord(hwnd))) return nullptr;
+    w->rect = RECT{x, y, x + width, y + height};
+    w->client = RECT{0, 0, width, height};
+  }
 
   if (!parent) {
     bool popup = IsMenuLikePopup(style, exStyle);
@@ -147,14 +211,18 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
     return nullptr;
   }
   if (!(w = FindWindowRecord(hwnd))) return nullptr;
-  SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED,
-               MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
-  RECT inParent = ClientRectInParent(w);
-  SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(inParent.left, inParent.top));
+  if (!w->sizeMovePending) {
+    SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED,
+                 MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+    if (!(w = FindWindowRecord(hwnd))) return nullptr;
+    RECT inParent = ClientRectInParent(w);
+    SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(inParent.left, inParent.top));
+  }
   if ((style & WS_VISIBLE) && FindWindowRecord(hwnd)) {
     bool noActivate = IsMenuLikePopup(style, exStyle) || (style & WS_CHILD);
     ShowWindow(hwnd, noActivate ? SW_SHOWNA : SW_SHOW);
   }
+  if (FindWindowRecord(hwnd)) NotifyAncestors(hwnd, WM_CREATE);
   return FindWindowRecord(hwnd) ? hwnd : nullptr;
 }
 
@@ -165,6 +233,9 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
     return FALSE;
   }
   if (w->destroying) return TRUE;
+  // The ancestors hear of it before anything else is done.
+  NotifyAncestors(hwnd, WM_DESTROY);
+  if (!(w = FindWindowRecord(hwnd)) || w->destroying) return TRUE;
   WindowManager& m = Manager();
   // Owned top-level windows go first, as on the platform.
   std::vector<HWND> owned;
@@ -174,9 +245,8 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
     if (FindWindowRecord(o)) DestroyWindow(o);
   if (!(w = FindWindowRecord(hwnd))) return TRUE;
   if (w->style & WS_VISIBLE) {
-    if (w->parent) InvalidateUnderWindow(w);
-    w->style &= ~WS_VISIBLE;
-    if (w->hostWindow) host::CurrentHost().ShowHostWindow(w->hostWindow, false);
+    HideForDestroy(w);
+    if (!(w = FindWindowRecord(hwnd)) || w->destroying) return TRUE;
   }
   DestroyRecursive(w);
   FreeGraveyardIfIdle();

@@ -57,6 +57,17 @@ void RecalcNonClient(Window* w) {
   Manager().changedSinceIdle = true;
 }
 
+void SendPendingSizeMove(HWND hwnd) {
+  Window* w = FindWindowRecord(hwnd);
+  if (!w || !w->sizeMovePending) return;
+  w->sizeMovePending = false;
+  SendMessageW(hwnd, WM_SIZE, w->minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
+               MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+  if (!(w = FindWindowRecord(hwnd))) return;
+  RECT inParent = ClientRectInParent(w);
+  SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(inParent.left, inParent.top));
+}
+
 }  // namespace rt
 
 namespace {
@@ -75,6 +86,11 @@ void ApplyNewRect(Window* w, RECT r, bool repaint) {
   }
   if (sized) RecalcNonClient(w);
   if (!(w = FindWindowRecord(hwnd))) return;
+  if (w->sizeMovePending) {
+    // Placing the window gives it its first size and position in full.
+    sized = moved = true;
+    w->sizeMovePending = false;
+  }
   if (sized) {
     SendMessageW(hwnd, WM_SIZE, w->minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
                  MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));

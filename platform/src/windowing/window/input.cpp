@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace rt;
@@ -61,6 +62,7 @@ void RouteMouse(const HostEvent& e, DWORD time) {
   bool up = e.kind == HostEvent::Kind::ButtonUp;
   if (down) m.keyState[ButtonVk(e.button)] |= 0x80;
   if (up) m.keyState[ButtonVk(e.button)] &= ~0x80;
+  if (down || up) m.physicalKeyDown[ButtonVk(e.button)] = down;
 
   if (m.leaveTracked && e.kind == HostEvent::Kind::MouseMove) {
     // The pointer left the tracked window's client area: tell it once.
@@ -178,6 +180,7 @@ void SetKeyDown(UINT vk, bool down) {
   } else {
     m.keyState[vk] &= ~0x80;
   }
+  m.physicalKeyDown[vk] = down;
 }
 
 void RouteKey(const HostEvent& e, DWORD time) {
@@ -312,9 +315,25 @@ extern "C" SHORT WINAPI GetKeyState(int vk) {
   return result;
 }
 
+// The key table GetKeyState reads: bit 7 down, bit 0 toggled. A program
+// may replace it (to make the controls see Shift held, say); input that
+// arrives afterwards updates the replaced table. GetAsyncKeyState answers
+// from the keys really held, which the replacement leaves alone.
+extern "C" BOOL WINAPI GetKeyboardState(PBYTE keyState) {
+  if (!keyState) return FALSE;
+  std::copy(std::begin(Manager().keyState), std::end(Manager().keyState), keyState);
+  return TRUE;
+}
+
+extern "C" BOOL WINAPI SetKeyboardState(LPBYTE keyState) {
+  if (!keyState) return FALSE;
+  std::copy(keyState, keyState + 256, std::begin(Manager().keyState));
+  return TRUE;
+}
+
 extern "C" SHORT WINAPI GetAsyncKeyState(int vk) {
   if (vk < 0 || vk >= 256) return 0;
-  return (Manager().keyState[vk] & 0x80) ? static_cast<SHORT>(0x8000) : 0;
+  return Manager().physicalKeyDown[vk] ? static_cast<SHORT>(0x8000) : 0;
 }
 
 extern "C" BOOL WINAPI GetCursorPos(LPPOINT pt) {

@@ -217,6 +217,8 @@ extern "C" LRESULT WINAPI DispatchMessageW(const MSG* msg) {
     // A window procedure that ignores WM_PAINT must not be asked forever.
     if (Window* still = FindWindowRecord(msg->hwnd)) {
       if (still->hasUpdate) ValidateRect(msg->hwnd, nullptr);
+      // Nor one that never called BeginPaint leave its frame unpainted.
+      if ((still = FindWindowRecord(msg->hwnd))) PaintPendingFrame(still);
     }
   }
   FreeGraveyardIfIdle();

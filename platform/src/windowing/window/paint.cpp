@@ -57,12 +57,14 @@ Window* FindPaintable(Window* w) {
   // With redraw off a window and everything inside it wait, as hidden
   // windows do; what they collect meanwhile is painted once it is back on.
   if (!(w->style & WS_VISIBLE) || w->redrawOff) return nullptr;
+  // With its client area to paint as well, the frame is painted by
+  // BeginPaint, inside WM_PAINT, as on the platform.
+  if (w->hasUpdate && !w->destroying) return w;
   if (w->frameNeedsPaint && !w->destroying) {
     w->frameNeedsPaint = false;
     SendMessageW(w->handle, WM_NCPAINT, 1, 0);
     if (!FindWindowRecord(w->handle)) return nullptr;
   }
-  if (w->hasUpdate && !w->destroying) return w;
   std::vector<HWND> children;
   for (Window* c : w->children) children.push_back(c->handle);
   for (HWND h : children) {
@@ -116,6 +118,12 @@ void MarkSurfaceDirty(Window* w, const RECT& windowCoords) {
   else
     top->surfaceDirty = s;
   top->surfaceHasDirty = true;
+}
+
+void PaintPendingFrame(Window* w) {
+  if (!w->frameNeedsPaint || w->destroying || !IsReallyVisible(w) || RedrawSuppressed(w)) return;
+  w->frameNeedsPaint = false;
+  SendMessageW(w->handle, WM_NCPAINT, 1, 0);
 }
 
 Window* NextWindowToPaint() {
@@ -203,15 +211,13 @@ extern "C" BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UI
 extern "C" BOOL WINAPI UpdateWindow(HWND hwnd) {
   Window* w = FindWindowRecord(hwnd);
   if (!w) return FALSE;
-  if (w->frameNeedsPaint && IsReallyVisible(w) && !RedrawSuppressed(w)) {
-    w->frameNeedsPaint = false;
-    SendMessageW(hwnd, WM_NCPAINT, 1, 0);
-    if (!(w = FindWindowRecord(hwnd))) return TRUE;
-  }
   if (w->hasUpdate && IsReallyVisible(w) && !RedrawSuppressed(w)) {
     SendMessageW(hwnd, WM_PAINT, 0, 0);
     if ((w = FindWindowRecord(hwnd)) && w->hasUpdate) ValidateRect(hwnd, nullptr);
   }
+  if (!(w = FindWindowRecord(hwnd))) return TRUE;
+  // The frame alone, or a frame the WM_PAINT handler left unpainted.
+  PaintPendingFrame(w);
   if (!(w = FindWindowRecord(hwnd))) return TRUE;
   std::vector<HWND> children;
   for (Window* c : w->children) children.push_back(c->handle);
@@ -226,11 +232,39 @@ extern "C" BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   return w->hasUpdate;
 }
 
+extern "C" int WINAPI GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) return ERROR;
+  // The update area is kept as one rectangle, so the region is one too.
+  const RECT update = w->hasUpdate ? w->update : RECT{};
+  if (!SetRectRgn(region, update.left, update.top, update.right, update.bottom)) return ERROR;
+  if (erase && w->hasUpdate) {
+    // What BeginPaint would do first: the frame, then the background.
+    if (w->frameNeedsPaint) {
+      w->frameNeedsPaint = false;
+      SendMessageW(hwnd, WM_NCPAINT, 1, 0);
+      if (!(w = FindWindowRecord(hwnd))) return ERROR;
+    }
+    if (w->eraseNeeded) {
+      w->eraseNeeded = false;
+      HDC dc = GetDC(hwnd);
+      if (dc) {
+        IntersectClipRect(dc, update.left, update.top, update.right, update.bottom);
+        SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ReleaseDC(hwnd, dc);
+      }
+    }
+  }
+  return IsRectEmpty(&update) ? NULLREGION : SIMPLEREGION;
+}
+
 extern "C" HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
   Window* w = FindWindowRecord(hwnd);
   if (!w || !ps) return nullptr;
   *ps = PAINTSTRUCT{};
-  if (w->frameNeedsPaint) {
+  // The frame comes first, and with it when the background is to be
+  // erased: an erasing repaint redraws the window's borders too.
+  if (w->frameNeedsPaint || (w->eraseNeeded && w->hasUpdate)) {
     w->frameNeedsPaint = false;
     SendMessageW(hwnd, WM_NCPAINT, 1, 0);
     if (!(w = FindWindowRecord(hwnd))) return nullptr;

@@ -40,6 +40,7 @@ void Show(Window* w, bool activate) {
     }
   }
   if (activate && TakesActivation(w)) ActivateWindow(w, false);
+  SendPendingSizeMove(hwnd);
 }
 
 }  // namespace

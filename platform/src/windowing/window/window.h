@@ -98,6 +98,9 @@ struct Window {
   bool surfaceHasDirty = false;
 
   bool destroying = false;  // WM_DESTROY sent; no new messages are painted
+  // An overlapped window gets its first WM_SIZE and WM_MOVE when it is
+  // first shown or placed, not while it is created.
+  bool sizeMovePending = false;
 };
 
 // Look-ups. Null for a handle that names no (live) window.

@@ -62,7 +62,8 @@ struct WindowManager {
   DWORD messageTime = 0;
   POINT messagePos{};
   POINT cursorPos{};
-  BYTE keyState[256] = {};
+  BYTE keyState[256] = {};        // GetKeyState's table (SetKeyboardState replaces it)
+  bool physicalKeyDown[256] = {};  // keys (and buttons) held, as input reported them
   // Double-click detection.
   HWND lastClickWindow = nullptr;
   UINT lastClickMessage = 0;
@@ -93,6 +94,9 @@ bool InputPending();
 
 // Painting (paint.cpp).
 Window* NextWindowToPaint();
+// Sends the WM_NCPAINT a window's frame still waits for (after WM_PAINT,
+// whose BeginPaint normally sends it).
+void PaintPendingFrame(Window* w);
 std::vector<RECT> VisibleClientRegion(Window* w);  // surface coordinates
 std::vector<RECT> VisibleWindowRegion(Window* w);  // surface coordinates
 void InvalidateWholeWindow(Window* w, bool erase);
@@ -125,5 +129,8 @@ void UpdateHostIcons(Window* top);
 
 // Geometry (geometry.cpp).
 RECT ClientRectInParent(Window* w);  // client rect in parent-client (or screen) coordinates
+// The WM_SIZE and WM_MOVE an overlapped window did not get while it was
+// created, when it is first shown.
+void SendPendingSizeMove(HWND hwnd);
 
 }  // namespace rt
