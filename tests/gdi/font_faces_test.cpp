@@ -149,8 +149,8 @@ TEST_F(FontFaceTest, RememberedWidthsMatchAFreshMeasurementAcrossFontChanges) {
       }
     }
   }
-  // A font deleted and made again, likely under a handle used before by
-  // another face, measures as its own face.
+  // Fonts deleted and one of them made again: the faces stay, and the
+  // new font measures as its own face.
   SelectObject(hdc_, old);
   DeleteObject(fonts[1]);
   DeleteObject(fonts[2]);
