@@ -31,7 +31,7 @@ void RegisterFrameClass() {
 
 }  // namespace
 
-BenchList::BenchList() {
+BenchList::BenchList(Kind kind) {
   RegisterFrameClass();
   m_Frame = CreateWindowExW(0, kFrameClass, u"Tovrell benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                             kFrameWidth, kFrameHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -42,7 +42,8 @@ BenchList::BenchList() {
                               client.right, client.bottom, m_Frame,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), GetModuleHandleW(nullptr),
                               nullptr);
-  m_List.SubclassWindow(list);  // sets check boxes, grid lines and the theme
+  m_ListWindow = list;
+  if (kind == Kind::Subclassed) m_List.SubclassWindow(list);  // sets check boxes, grid lines and the theme
   InsertPlaceColumns(list);
   rt::testing::PumpUntilIdle();
 }
@@ -77,6 +78,11 @@ void BenchList::EnsureFilled(int rows, int distinctCountries, bool shuffled) {
 BenchList& SharedList() {
   // Never destroyed: the windows go away with the process.
   static BenchList* list = new BenchList;
+  return *list;
+}
+
+BenchList& SharedPlainList() {
+  static BenchList* list = new BenchList(BenchList::Kind::Plain);
   return *list;
 }
 

@@ -1,6 +1,7 @@
 // A CTovrell on a real "SysListView32" window, child of a visible ~600x400
 // top-level window, filled with generated rows through the list-view
-// messages. Benchmarks build one outside the timed region.
+// messages. Benchmarks build one outside the timed region. A plain list
+// (not subclassed) is the same window without the CTovrell in front.
 #pragma once
 
 #include <GroupListCtrl.h>
@@ -11,7 +12,8 @@ namespace bench {
 
 class BenchList {
  public:
-  BenchList();
+  enum class Kind { Subclassed, Plain };
+  explicit BenchList(Kind kind = Kind::Subclassed);
   ~BenchList();
   BenchList(const BenchList&) = delete;
   BenchList& operator=(const BenchList&) = delete;
@@ -26,11 +28,12 @@ class BenchList {
   // Paints what is visible of the list now: the whole client area.
   void PaintFrame();
 
-  CTovrell& List() { return m_List; }
-  HWND ListWindow() const { return m_List.GetSafeHwnd(); }
+  CTovrell& List() { return m_List; }  // not attached for a plain list
+  HWND ListWindow() const { return m_ListWindow; }
 
  private:
   HWND m_Frame = nullptr;
+  HWND m_ListWindow = nullptr;
   CTovrell m_List;
   // What the last Fill put in (rows -1: not filled, or changed since).
   int m_FilledRows = -1;
@@ -40,5 +43,7 @@ class BenchList {
 
 // The one list all benchmarks share, made on first use.
 BenchList& SharedList();
+// A plain list-view beside it, for what the subclass adds to a message.
+BenchList& SharedPlainList();
 
 }  // namespace bench

@@ -3,24 +3,41 @@
 namespace bench {
 namespace {
 
-std::u16string Numbered(const char16_t* prefix, int number) {
-  std::u16string text = prefix;
-  for (char c : std::to_string(number)) text.push_back(static_cast<char16_t>(c));
-  return text;
-}
+// A generated text: a prefix and a number, written into `units` with its
+// terminating zero. Making 300,000 of them is part of the job the
+// whole-process program is timed on, so they are made without the heap.
+struct NumberedText {
+  char16_t units[32];
+  int length = 0;
+  NumberedText(const char16_t* prefix, int number) {
+    while (prefix[length] && length < 20) units[length] = prefix[length], ++length;
+    char16_t digits[12];
+    int count = 0;
+    unsigned value = static_cast<unsigned>(number);
+    do {
+      digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+      value /= 10;
+    } while (value);
+    while (count) units[length++] = digits[--count];
+    units[length] = 0;
+  }
+  std::u16string Str() const { return std::u16string(units, static_cast<size_t>(length)); }
+};
 
-void SetCell(HWND list, int row, int column, std::u16string text) {
+void SetCell(HWND list, int row, int column, NumberedText text) {
   LVITEMW cell{};
   cell.iSubItem = column;
-  cell.pszText = &text[0];
+  cell.pszText = text.units;
   SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
 }
 
 }  // namespace
 
-std::u16string CityText(int i) { return Numbered(u"City", i); }
-std::u16string StateText(int i) { return Numbered(u"State", i % 1000); }
-std::u16string CountryText(int i, int distinctCountries) { return Numbered(u"Country", i % distinctCountries); }
+std::u16string CityText(int i) { return NumberedText(u"City", i).Str(); }
+std::u16string StateText(int i) { return NumberedText(u"State", i % 1000).Str(); }
+std::u16string CountryText(int i, int distinctCountries) {
+  return NumberedText(u"Country", i % distinctCountries).Str();
+}
 
 void InsertPlaceColumns(HWND list) {
   const char16_t* titles[] = {u"City", u"State", u"Country"};
@@ -36,16 +53,19 @@ void InsertPlaceColumns(HWND list) {
 }
 
 void AppendPlaceRows(HWND list, int rows, int distinctCountries, const int* order) {
+  // As an application adding many rows at once tells the list first.
+  const int existing = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(existing + rows), 0);
   for (int i = 0; i < rows; ++i) {
     const int place = order ? order[i] : i;
-    std::u16string city = CityText(place);
+    NumberedText city(u"City", place);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = i;
-    item.pszText = &city[0];
+    item.pszText = city.units;
     const int row = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-    SetCell(list, row, 1, StateText(place));
-    SetCell(list, row, 2, CountryText(place, distinctCountries));
+    SetCell(list, row, 1, NumberedText(u"State", place % 1000));
+    SetCell(list, row, 2, NumberedText(u"Country", place % distinctCountries));
   }
 }
 

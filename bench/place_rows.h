@@ -17,8 +17,8 @@ std::u16string CountryText(int i, int distinctCountries);
 
 // Inserts the three columns "City", "State", "Country" (100 pixels wide).
 void InsertPlaceColumns(HWND list);
-// Appends `rows` rows; row i gets the texts of place order[i] (or of i when
-// `order` is null).
+// Appends `rows` rows, announced first with LVM_SETITEMCOUNT; row i gets
+// the texts of place order[i] (or of i when `order` is null).
 void AppendPlaceRows(HWND list, int rows, int distinctCountries, const int* order = nullptr);
 
 }  // namespace bench

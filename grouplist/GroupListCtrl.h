@@ -66,8 +66,8 @@ class CTovrell : public CListCtrl {
  protected:
   void PreSubclassWindow() override;
   // Releases the arrow bitmap a header item still carries when the control
-  // is destroyed, then processes every message as usual.
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // is destroyed, then lets the list-view see WM_DESTROY as usual.
+  afx_msg void OnDestroy();
 
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

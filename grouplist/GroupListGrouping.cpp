@@ -1,30 +1,9 @@
 // CTovrell: grouping the rows by the text of one column.
 #include "GroupListCtrl.h"
 
-#include <vector>
-
 #include "GroupStructures.h"
+#include "GroupingMap.h"
 #include "VisualProbes.h"
-
-namespace {
-
-// One distinct cell text of the grouping column and the rows that hold it,
-// top to bottom. The entry's position in the map is its group id.
-struct GroupingEntry {
-  CString m_Key;
-  std::vector<int> m_Rows;
-};
-
-// Keys compare by length and code units: case-sensitive, nothing trimmed.
-GroupingEntry& FindOrAddEntry(std::vector<GroupingEntry>& map, const CString& key) {
-  for (GroupingEntry& entry : map) {
-    if (entry.m_Key == key) return entry;
-  }
-  map.push_back(GroupingEntry{key, {}});
-  return map.back();
-}
-
-}  // namespace
 
 BOOL CTovrell::RebuildGroups(int column) {
   if (!HasModernCommonControls()) return FALSE;
@@ -39,9 +18,9 @@ BOOL CTovrell::RebuildGroups(int column) {
     return FALSE;
   }
 
-  std::vector<GroupingEntry> map;
+  GroupingMap map;
   for (int row = 0; row < GetItemCount(); ++row) {
-    FindOrAddEntry(map, GetItemText(row, column)).m_Rows.push_back(row);
+    map.FindOrAdd(GetItemText(row, column)).m_Rows.push_back(row);
   }
 
   for (size_t position = 0; position < map.size(); ++position) {

@@ -93,14 +93,14 @@ void ShowBitmapSortArrow(HWND header, int column, bool ascending) {
 
 }  // namespace
 
-LRESULT CTovrell::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    // The header goes away after the list; an arrow bitmap it still shows
-    // belongs to this control and would otherwise outlive it.
-    HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER, 0, 0));
-    if (header) RemoveBitmapSortArrows(header);
-  }
-  return CListCtrl::WindowProc(message, wParam, lParam);
+// A message-map entry rather than a WindowProc override, so that every other
+// message goes the framework's shortest way.
+void CTovrell::OnDestroy() {
+  // The header goes away after the list; an arrow bitmap it still shows
+  // belongs to this control and would otherwise outlive it.
+  HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER, 0, 0));
+  if (header) RemoveBitmapSortArrows(header);
+  CListCtrl::OnDestroy();
 }
 
 void CTovrell::ShowSortIndicator(int column, bool ascending) {

@@ -2,6 +2,8 @@
 // sorting groups (group view on), and the comparators the sorts call.
 #include "GroupListSorting.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "GroupListCtrl.h"
@@ -21,31 +23,39 @@ int CompareCodeUnits(LPCWSTR first, LPCWSTR second) {
 
 // ------------------------------------------------------------ sort context
 
-bool GroupTitleTable::Contains(int groupId) const {
-  for (int id : m_Ids) {
-    if (id == groupId) return true;
-  }
-  return false;
+size_t GroupTitleTable::HashGroupId(int groupId) {
+  uint64_t hash = static_cast<uint32_t>(groupId) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
+int GroupTitleTable::Find(int groupId) const {
+  return m_Index.Find(m_Hash(groupId), [&](int position) { return m_Ids[position] == groupId; });
 }
 
 bool GroupTitleTable::Add(int groupId, const CString& title) {
   try {
-    m_Ids.reserve(m_Ids.size() + 1);
-    m_Titles.reserve(m_Titles.size() + 1);
+    // Room for one more everywhere first, growing by doubling: then adding
+    // cannot fail half-way, and adds do not reallocate one by one.
+    const size_t count = m_Ids.size() + 1;
+    if (count > m_Ids.capacity()) {
+      const size_t capacity = std::max<size_t>(16, 2 * m_Ids.capacity());
+      m_Ids.reserve(capacity);
+      m_Titles.reserve(capacity);
+    }
+    m_Index.Reserve(count);
     m_Titles.push_back(title);
   } catch (const std::bad_alloc&) {
     return false;
   }
   m_Ids.push_back(groupId);  // cannot throw: reserved above
+  m_Index.Insert(m_Hash(groupId), static_cast<int>(m_Ids.size() - 1));
   return true;
 }
 
 const CString& SortContext::LookupTitle(int groupId) const {
   static const CString empty;
-  for (size_t i = 0; i < m_GroupTitles.m_Ids.size(); ++i) {
-    if (m_GroupTitles.m_Ids[i] == groupId) return m_GroupTitles.m_Titles[i];
-  }
-  return empty;
+  const int position = m_GroupTitles.Find(groupId);
+  return position < 0 ? empty : m_GroupTitles.m_Titles[static_cast<size_t>(position)];
 }
 
 // ------------------------------------------------------------ comparators
@@ -54,8 +64,14 @@ namespace {
 
 const int kCellBufferLength = 256;
 
-// At most 255 units and the terminating zero; a failed read leaves zeros.
+// At most 255 units and the terminating zero. The control writes its text
+// with that zero or, when the read fails, nothing at all: so only the
+// first unit needs to be zero beforehand for a failed read to give the
+// empty text, and what lies past the terminator is never compared. Filling
+// both buffers with zeros at every comparison would cost as much as the
+// two requests themselves.
 void ReadCellText(HWND list, LPARAM row, int column, WCHAR (&buffer)[kCellBufferLength]) {
+  buffer[0] = 0;
   LVITEMW item{};
   item.iSubItem = column;
   item.pszText = buffer;
@@ -69,8 +85,8 @@ void ReadCellText(HWND list, LPARAM row, int column, WCHAR (&buffer)[kCellBuffer
 int CALLBACK CompareItemsByColumnText(LPARAM row1, LPARAM row2, LPARAM contextAddress) {
   const SortContext* context = reinterpret_cast<const SortContext*>(contextAddress);
   if (!context) return 0;
-  WCHAR first[kCellBufferLength] = {};
-  WCHAR second[kCellBufferLength] = {};
+  WCHAR first[kCellBufferLength];  // zeroed as far as it matters by ReadCellText
+  WCHAR second[kCellBufferLength];
   ReadCellText(context->m_hList, row1, context->m_Column, first);
   ReadCellText(context->m_hList, row2, context->m_Column, second);
   return context->m_Ascending ? CompareCodeUnits(first, second) : CompareCodeUnits(second, first);

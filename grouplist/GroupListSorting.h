@@ -5,20 +5,37 @@
 
 #include <afxcmn.h>
 
+#include <cstddef>
 #include <vector>
 
-// Group titles by group id, in the order they were added (parallel arrays).
+#include "PositionIndex.h"
+
+// Group titles by group id, in the order they were added (parallel arrays),
+// with an index over the ids so that a look-up costs the same however many
+// groups there are. A look-up finds the first entry added with the id.
 class GroupTitleTable {
  public:
-  bool Contains(int groupId) const;
-  // Adds an entry; false when it could not be stored.
+  using IdHash = size_t (*)(int groupId);
+  // `hash` is for tests that need ids to collide.
+  explicit GroupTitleTable(IdHash hash = &HashGroupId) : m_Hash(hash) {}
+
+  bool Contains(int groupId) const { return Find(groupId) >= 0; }
+  // Adds an entry; false when it could not be stored (nothing changes then).
   bool Add(int groupId, const CString& title);
   int GetCount() const { return static_cast<int>(m_Ids.size()); }
 
+  // Spreads the bits of an id over the whole hash.
+  static size_t HashGroupId(int groupId);
+
  private:
   friend struct SortContext;
+  // Position of the first entry with `groupId`, -1 when there is none.
+  int Find(int groupId) const;
+
+  IdHash m_Hash;
   std::vector<int> m_Ids;
   std::vector<CString> m_Titles;
+  PositionIndex m_Index;
 };
 
 struct SortContext {

@@ -70,6 +70,9 @@ class CCmdTarget {
 
   // Looks (message, code, id) up in the map chain and runs the entry.
   BOOL DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // The same in `map` (GetMessageMap() of this object), for callers that hold it.
+  BOOL DispatchToMap(const AFX_MSGMAP* map, UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
+                     LRESULT* pResult);
 };
 
 // ------------------------------------------------------------ CMenu
@@ -166,6 +169,9 @@ class CWnd : public CCmdTarget {
   virtual void PostNcDestroy() {}
 
   // Map lookup with the framework's routing of commands and notifications.
+  // WindowProc asks it about WM_COMMAND, WM_NOTIFY and the messages that
+  // the class's message map has an entry for; every other message goes to
+  // DefWindowProc straight away.
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -190,6 +196,17 @@ class CWnd : public CCmdTarget {
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
   WNDPROC m_pfnSuper = nullptr;  // procedure replaced by SubclassWindow
+
+ private:
+  // WindowProc's way for messages the map may have an entry for.
+  LRESULT RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam);
+  // AfxWndProc's way when no object is bound, and for WM_NCDESTROY.
+  static LRESULT HandleRareMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // GetMessageMap() of the complete object, taken when it is attached to
+  // its window: what WindowProc looks each message up in.
+  const AFX_MSGMAP* m_pMessageMap = nullptr;
+  const AFX_MSGMAP* OwnMessageMap() const { return m_pMessageMap ? m_pMessageMap : GetMessageMap(); }
 
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 };

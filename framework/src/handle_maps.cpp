@@ -9,11 +9,6 @@
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& PermanentWindows() {
-  static std::unordered_map<HWND, CWnd*> windows;
-  return windows;
-}
-
 struct TemporaryObjects {
   std::map<std::pair<HWND, std::type_index>, std::unique_ptr<CWnd>> windows;
   std::unordered_map<HMENU, std::unique_ptr<CMenu>> menus;
@@ -24,29 +19,25 @@ TemporaryObjects& Temporaries() {
   return objects;
 }
 
-const MSG* g_currentMessage = nullptr;
-int g_dispatchDepth = 0;
-
 }  // namespace
 
 namespace afx {
 
-DispatchScope::DispatchScope(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-    : m_Previous(g_currentMessage) {
-  m_Message.hwnd = hwnd;
-  m_Message.message = message;
-  m_Message.wParam = wParam;
-  m_Message.lParam = lParam;
-  g_currentMessage = &m_Message;
-  ++g_dispatchDepth;
-}
+const HandledMessage* g_currentMessage = nullptr;
+HandleTable<HWND, CWnd*>* g_permanentWindows = nullptr;  // constant-initialised: safe in any constructor
 
-DispatchScope::~DispatchScope() {
-  g_currentMessage = m_Previous;
-  if (--g_dispatchDepth == 0) DeleteTemporaryObjects();
-}
+HWND g_lastFoundHandle = nullptr;
+CWnd* g_lastFoundWindow = nullptr;
 
-const MSG* CurrentMessage() { return g_currentMessage; }
+// For changing the bindings: what FindPermanentWindow remembers is dropped.
+HandleTable<HWND, CWnd*>& PermanentWindows() {
+  if (!g_permanentWindows) g_permanentWindows = new HandleTable<HWND, CWnd*>;
+  g_lastFoundHandle = nullptr;
+  g_lastFoundWindow = nullptr;
+  return *g_permanentWindows;
+}
+int g_dispatchDepth = 0;
+bool g_temporariesMade = false;
 
 CWnd* TemporaryWindow(HWND hwnd, std::type_index type, CWnd* (*make)()) {
   if (!hwnd) return nullptr;
@@ -58,6 +49,7 @@ CWnd* TemporaryWindow(HWND hwnd, std::type_index type, CWnd* (*make)()) {
   wnd->m_hWnd = hwnd;
   CWnd* result = wnd.get();
   windows.emplace(key, std::move(wnd));
+  g_temporariesMade = true;
   return result;
 }
 
@@ -70,6 +62,7 @@ CMenu* TemporaryMenu(HMENU menu) {
   object->m_hMenu = menu;
   CMenu* result = object.get();
   menus.emplace(menu, std::move(object));
+  g_temporariesMade = true;
   return result;
 }
 
@@ -80,17 +73,14 @@ void DeleteTemporaryObjects() {
   for (auto& entry : temporaries.menus) entry.second->m_hMenu = nullptr;
   temporaries.windows.clear();
   temporaries.menus.clear();
+  g_temporariesMade = false;
 }
 
 }  // namespace afx
 
 // ------------------------------------------------------------ CWnd handles
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
-  auto& windows = PermanentWindows();
-  auto found = windows.find(hWnd);
-  return found == windows.end() ? nullptr : found->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return afx::FindPermanentWindow(hWnd); }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
   if (!hWnd) return nullptr;
@@ -100,20 +90,21 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
 
 BOOL CWnd::Attach(HWND hWnd) {
   if (!hWnd || m_hWnd || !::IsWindow(hWnd) || FromHandlePermanent(hWnd)) return FALSE;
-  PermanentWindows()[hWnd] = this;
+  afx::PermanentWindows().Set(hWnd, this);
   m_hWnd = hWnd;
+  m_pMessageMap = GetMessageMap();  // the object is complete by now
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   HWND hWnd = m_hWnd;
   if (hWnd) {
-    auto& windows = PermanentWindows();
-    auto found = windows.find(hWnd);
-    if (found != windows.end() && found->second == this) windows.erase(found);
+    auto& windows = afx::PermanentWindows();
+    if (windows.Find(hWnd) == this) windows.Erase(hWnd);
   }
   m_hWnd = nullptr;
   m_pfnSuper = nullptr;
+  m_pMessageMap = nullptr;
   return hWnd;
 }
 

@@ -5,14 +5,28 @@
 
 CString CListCtrl::GetItemText(int item, int subItem) const {
   // The control copies at most the buffer size less one: enlarge the buffer
-  // and read again until the text is shorter than that.
+  // and read again until the text is shorter than that. The first read goes
+  // into a buffer on the stack, which holds nearly every cell.
+  const int kFirstCapacity = 256;
+  WCHAR first[kFirstCapacity];
+  first[0] = TEXT('\0');
+  LVITEMW lvi{};
+  lvi.iSubItem = subItem;
+  lvi.pszText = first;
+  lvi.cchTextMax = kFirstCapacity;
+  int length = static_cast<int>(
+      ::SendMessageW(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lvi)));
+  if (length < kFirstCapacity - 1) {
+    first[length < 0 ? 0 : length] = TEXT('\0');  // what a zero-filled buffer would end with
+    return CString(first);
+  }
+
   CString::StringType buffer;
-  int capacity = 128;
-  int length = 0;
+  int capacity = kFirstCapacity;
   do {
     capacity *= 2;
     buffer.assign(static_cast<size_t>(capacity), TEXT('\0'));
-    LVITEMW lvi{};
+    lvi = LVITEMW{};
     lvi.iSubItem = subItem;
     lvi.pszText = &buffer[0];
     lvi.cchTextMax = capacity;

@@ -1,45 +1,29 @@
-// CWnd: message routing (window procedure, map lookup, command routing and
-// notification reflection), subclassing and the thin window wrappers.
+// CWnd: message routing (window procedure, command routing and notification
+// reflection), subclassing and the thin window wrappers. The map look-up
+// itself is in message_map.cpp.
 #include "afx_internal.h"
-
-// ------------------------------------------------------------ CCmdTarget
-
-const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {
-  for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
-    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry && entry->pfnInvoke; ++entry) {
-      if (entry->nMessage == message && entry->nCode == code && id >= entry->nID && id <= entry->nLastID) {
-        return entry;
-      }
-    }
-  }
-  return nullptr;
-}
-
-const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
-  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
-  static const AFX_MSGMAP map = {nullptr, &entries[0]};
-  return &map;
-}
-
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
-
-BOOL CCmdTarget::DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
-                               LRESULT* pResult) {
-  const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message, code, id);
-  if (!entry) return FALSE;
-  LRESULT scratch = 0;
-  AFX_MSGCALL call{message, wParam, lParam, pResult ? pResult : &scratch};
-  return entry->pfnInvoke(this, call);
-}
-
-BOOL CCmdTarget::OnCmdMsg(UINT id, int code) {
-  return DispatchToMap(WM_COMMAND, static_cast<UINT>(code), id, MAKEWPARAM(id, code), 0, nullptr);
-}
 
 // ------------------------------------------------------------ routing
 
+namespace {
+
+// Messages OnWndMsg handles beyond the map look-up: commands,
+// notifications and the help request.
+bool RoutedByOnWndMsg(UINT message) { return message == WM_COMMAND || message == WM_NOTIFY || message == WM_HELP; }
+
+}  // namespace
+
+// Every message of a CWnd's window starts here. The common way is kept
+// apart from the rare ones (no object, the last message), so that it costs
+// a look-up, the dispatch scope and the call.
 LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+  CWnd* wnd = afx::FindPermanentWindow(hwnd);
+  if (!wnd || message == WM_NCDESTROY) return CWnd::HandleRareMessage(wnd, hwnd, message, wParam, lParam);
+  afx::DispatchScope scope(hwnd, message, wParam, lParam);
+  return wnd->WindowProc(message, wParam, lParam);
+}
+
+__attribute__((noinline)) LRESULT CWnd::HandleRareMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
   afx::DispatchScope scope(hwnd, message, wParam, lParam);
   LRESULT result = wnd->WindowProc(message, wParam, lParam);
@@ -54,6 +38,18 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Most messages have no entry anywhere in the class's maps: one cached
+  // look-up tells, and they go on to the previous procedure at once. The
+  // messages OnWndMsg routes by itself always go to it.
+  if (!RoutedByOnWndMsg(message) && m_pMessageMap && afx::IsKnownToHaveNoEntry(m_pMessageMap, message))
+    return DefWindowProc(message, wParam, lParam);
+  return RouteThroughMap(message, wParam, lParam);
+}
+
+// Out of line, so that WindowProc's own way keeps no registers.
+__attribute__((noinline)) LRESULT CWnd::RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The next time, WindowProc knows the answer for a plain message.
+  if (!RoutedByOnWndMsg(message)) afx::RememberPlainLookUp(m_pMessageMap, message);
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
   return result;
@@ -65,7 +61,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-  const MSG* current = afx::CurrentMessage();
+  const afx::HandledMessage* current = afx::CurrentMessage();
   if (!current || current->hwnd != m_hWnd) return 0;
   return DefWindowProc(current->message, current->wParam, current->lParam);
 }
@@ -77,7 +73,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
   }
   if (message == WM_NOTIFY) return lParam ? OnNotify(wParam, lParam, pResult) : FALSE;
-  if (DispatchToMap(message, 0, 0, wParam, lParam, pResult)) return TRUE;
+  if (DispatchToMap(OwnMessageMap(), message, 0, 0, wParam, lParam, pResult)) return TRUE;
   if (message == WM_HELP) {
     *pResult = OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam));
     return TRUE;
@@ -89,7 +85,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   UINT code = HIWORD(wParam);
   if (code == 1 && lParam == 0) code = CN_COMMAND;  // accelerator
-  if (DispatchToMap(WM_COMMAND, code, id, wParam, lParam, nullptr)) return TRUE;
+  if (DispatchToMap(OwnMessageMap(), WM_COMMAND, code, id, wParam, lParam, nullptr)) return TRUE;
   // Commands nobody in the window handled go on to the application.
   if (code == CN_COMMAND) {
     if (CWinApp* app = AfxGetApp()) return app->OnCmdMsg(id, CN_COMMAND);
@@ -100,15 +96,16 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
   // The control that sent the notification sees it first.
-  CWnd* child = FromHandlePermanent(header->hwndFrom);
+  CWnd* child = afx::FindPermanentWindow(header->hwndFrom);
   if (child && child != this && child->OnChildNotify(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
-  return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, pResult);
+  return DispatchToMap(OwnMessageMap(), WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam,
+                       pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (message != WM_NOTIFY || !lParam) return FALSE;
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-  return DispatchToMap(WM_REFLECT_BASE + WM_NOTIFY, header->code, 0, wParam, lParam, pResult);
+  return DispatchToMap(OwnMessageMap(), WM_REFLECT_BASE + WM_NOTIFY, header->code, 0, wParam, lParam, pResult);
 }
 
 // ------------------------------------------------------------ lifetime

@@ -18,6 +18,7 @@ pyatspi or Xvfb are not installed (tools/install-deps installs them).
 import ctypes
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -51,10 +52,21 @@ if __name__ == "__main__" and "TOVRELL_ATSPI_SESSION" not in os.environ:
     if missing:
         print("SKIPPED: cannot run an AT-SPI client here, missing: " + ", ".join(missing))
         sys.exit(SKIP)
-    env = dict(os.environ, TOVRELL_ATSPI_SESSION="1")
-    for name in ("AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE", "TOVRELL_HOST", "TOVRELL_DUMP", "TOVRELL_TRACE"):
+    # The accessibility bus's launcher makes its socket in XDG_RUNTIME_DIR
+    # (else in ~/.cache/at-spi, one place for all of the user's sessions,
+    # where a second run at the same time, another checkout's say, would
+    # take it over): this session gets a folder of its own. Nor does it
+    # look at the desktop's display, whose root window may name the
+    # desktop's own bus.
+    runtime = tempfile.mkdtemp(prefix="tovrell-atspi-session-")
+    env = dict(os.environ, TOVRELL_ATSPI_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    for name in ("AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE", "TOVRELL_HOST", "TOVRELL_DUMP", "TOVRELL_TRACE", "DISPLAY"):
         env.pop(name, None)
-    sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env))
+    try:
+        status = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(status)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)  # pyatspi's own calls of older Atspi names
 import pyatspi  # noqa: E402
@@ -76,7 +88,11 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def wait_for(condition, seconds=10.0, what="condition"):
+# Generous: a loaded machine passes, only more slowly.
+WAIT = 30
+
+
+def wait_for(condition, seconds=WAIT, what="condition"):
     end = time.monotonic() + seconds
     while True:
         try:
@@ -136,27 +152,40 @@ def set_a11y_enabled(on):
 
 
 class XServer:
+    """Xvfb on a display number it picks itself (-displayfd) and names once
+    it accepts connections: tests running side by side never share one."""
+
     def __init__(self):
-        self.process = None
-        for n in range(160 + os.getpid() % 40, 260):
-            if os.path.exists("/tmp/.X%d-lock" % n):
-                continue
-            self.display = ":%d" % n
-            self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.xlib = ctypes.CDLL("libX11.so.6")
-            self.xlib.XOpenDisplay.restype = ctypes.c_void_p
-            self.xtst = ctypes.CDLL("libXtst.so.6")
-            for _ in range(100):
-                self.connection = self.xlib.XOpenDisplay(self.display.encode())
-                if self.connection:
-                    return
-                if self.process.poll() is not None:
-                    break
-                time.sleep(0.05)
-            self.process.kill()
-            self.process.wait()
-        raise RuntimeError("no Xvfb could be started")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                                         "-nolisten", "tcp"], pass_fds=(write_end,),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        end = time.monotonic() + 60  # a slow machine takes its time
+        while time.monotonic() < end and select.select([read_end], [], [], end - time.monotonic())[0]:
+            c = os.read(read_end, 1)
+            if not c or c == b"\n":
+                break
+            number += c
+        os.close(read_end)
+        self.xlib = ctypes.CDLL("libX11.so.6")
+        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.xlib.XInternAtom.restype = ctypes.c_ulong
+        self.xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.xlib.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+            ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        # A window gone while it is looked at is no reason to end the test.
+        self.ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        self.xlib.XSetErrorHandler(self.ignore_errors)
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.display = ":" + number.decode()
+        self.connection = self.xlib.XOpenDisplay(self.display.encode()) if number else None
+        if not self.connection:
+            self.close()
+            raise RuntimeError("Xvfb did not start (display %r)" % self.display)
 
     def key(self, keysym, modifier=None):
         """A real key press and release, as the X server delivers typed keys."""
@@ -170,7 +199,33 @@ class XServer:
             self.xtst.XTestFakeKeyEvent(d, code(modifier), False, 0)
         self.xlib.XFlush(d)
 
+    def focus_pid(self):
+        """The process whose window has the keyboard focus (its _NET_WM_PID)."""
+        d = ctypes.c_void_p(self.connection)
+        window, revert = ctypes.c_ulong(), ctypes.c_int()
+        self.xlib.XGetInputFocus(d, ctypes.byref(window), ctypes.byref(revert))
+        if window.value in (0, 1):  # None, PointerRoot
+            return None
+        kind, size, count, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
+            ctypes.c_void_p()
+        pid = self.xlib.XInternAtom(d, b"_NET_WM_PID", False)
+        found = None
+        if self.xlib.XGetWindowProperty(d, window, pid, 0, 1, False, 0, ctypes.byref(kind), ctypes.byref(size),
+                                        ctypes.byref(count), ctypes.byref(after), ctypes.byref(data)) == 0:
+            if data.value and size.value == 32 and count.value == 1:
+                found = ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[0]
+            if data.value:
+                self.xlib.XFree(data)
+        return found
+
+    def wait_for_keyboard(self, program):
+        """Until `program` has the keyboard: the server sends keys to the focused window."""
+        wait_for(lambda: self.focus_pid() == program.process.pid, WAIT, "the program's window focused on the X server")
+
     def close(self):
+        if self.connection:
+            self.xlib.XCloseDisplay(ctypes.c_void_p(self.connection))
+            self.connection = None
         self.process.terminate()
         self.process.wait()
 
@@ -190,7 +245,7 @@ class Program:
                 env[name] = value
         self.log = open(os.path.join(self.folder, "stderr.txt"), "w+")
         self.process = subprocess.Popen([PROGRAM], env=env, stderr=self.log)
-        wait_for(lambda: "Malmoe" in self.dump_text(), 30, "the dialog in the state dump")
+        wait_for(lambda: "Malmoe" in self.dump_text(), 2 * WAIT, "the dialog in the state dump")
 
     def dump_text(self):
         try:
@@ -223,9 +278,9 @@ class Program:
                 if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
                     return app
             return None
-        return wait_for(found, 20, "the program on the accessibility bus")
+        return wait_for(found, 2 * WAIT, "the program on the accessibility bus")
 
-    def ended(self, seconds=10):
+    def ended(self, seconds=WAIT):
         try:
             return self.process.wait(seconds)
         except subprocess.TimeoutExpired:
@@ -244,13 +299,18 @@ class Program:
 
 
 class Events:
-    """Collects AT-SPI events of the given types."""
+    """Collects AT-SPI events of the given types from the program `node`
+    belongs to."""
 
-    def __init__(self, *types):
+    def __init__(self, node, *types):
         self.types = types
         self.seen = []
         pyatspi.Registry.registerEventListener(self.on_event, *types)
-        pump(0.5)  # the program hears of the new listener before anything happens
+        # The program sends only events someone listens to. The registry
+        # tells it of the new listener before it answers the registration,
+        # and the program handles its messages in order: once it has
+        # answered a call made after that, it knows.
+        node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
     def on_event(self, event):
         try:
@@ -261,7 +321,7 @@ class Events:
         self.seen.append((event.type, role, name, event.detail1))
 
     def wait(self, predicate, what):
-        return wait_for(lambda: [e for e in self.seen if predicate(e)], 10, what + " (seen: %r)" % self.seen)
+        return wait_for(lambda: [e for e in self.seen if predicate(e)], WAIT, what + " (seen: %r)" % self.seen)
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self.on_event, *self.types)
@@ -286,8 +346,8 @@ class AtSpiTest(unittest.TestCase):
         return program
 
     def dialog_parts(self, app):
-        dialog = wait_for(lambda: find(app, "dialog", "Tovrell"), 10, "the dialog")
-        table = wait_for(lambda: find(dialog, "tree table"), 10, "the list")
+        dialog = wait_for(lambda: find(app, "dialog", "Tovrell"), WAIT, "the dialog")
+        table = wait_for(lambda: find(dialog, "tree table"), WAIT, "the list")
         return dialog, table
 
     def test_the_tree_of_the_dialog_with_its_groups_and_rows(self):
@@ -353,29 +413,29 @@ class AtSpiTest(unittest.TestCase):
     def test_a_check_box_toggled_through_its_action_checks_the_row(self):
         program = self.start()
         _, table = self.dialog_parts(program.application())
-        events = Events("object:state-changed:checked")
+        events = Events(table, "object:state-changed:checked")
         aarhus = find(table, "table row", "Aarhus")
         box = children(aarhus)[0]
         self.assertTrue(do(box, "toggle"))
-        wait_for(lambda: "checked" in states(box), 10, "the check box checked")
+        wait_for(lambda: "checked" in states(box), WAIT, "the check box checked")
         self.assertIn("checked", states(aarhus))
         events.wait(lambda e: e[2] == "Aarhus" and e[3] == 1, "a checked event for Aarhus")
-        rows = wait_for(lambda: [r for r in program.list_dump()["rows"] if r["checked"]], 10, "a checked row")
+        rows = wait_for(lambda: [r for r in program.list_dump()["rows"] if r["checked"]], WAIT, "a checked row")
         self.assertEqual([r["texts"][0] for r in rows], ["Aarhus"])
 
         # The row's own toggle does the same, the other way.
         self.assertTrue(do(aarhus, "toggle"))
-        wait_for(lambda: "checked" not in states(aarhus), 10, "the row unchecked")
-        wait_for(lambda: not [r for r in program.list_dump()["rows"] if r["checked"]], 10, "no checked row")
+        wait_for(lambda: "checked" not in states(aarhus), WAIT, "the row unchecked")
+        wait_for(lambda: not [r for r in program.list_dump()["rows"] if r["checked"]], WAIT, "no checked row")
         events.close()
 
     def test_a_group_collapses_and_expands_through_its_action(self):
         program = self.start()
         _, table = self.dialog_parts(program.application())
-        events = Events("object:state-changed:expanded", "object:children-changed")
+        events = Events(table, "object:state-changed:expanded", "object:children-changed")
         denmark = find(table, "grouping", "Denmark")
         self.assertTrue(do(denmark, "expand or contract"))
-        wait_for(lambda: "collapsed" in states(denmark), 10, "Denmark collapsed")
+        wait_for(lambda: "collapsed" in states(denmark), WAIT, "Denmark collapsed")
         self.assertNotIn("expanded", states(denmark))
         self.assertIn("expandable", states(denmark))
         self.assertEqual([c.getRoleName() for c in children(denmark)], ["link"])
@@ -388,7 +448,7 @@ class AtSpiTest(unittest.TestCase):
         self.assertTrue(group["state"] & 1, "LVGS_COLLAPSED in the list's own state")
 
         self.assertTrue(do(denmark, "expand or contract"))
-        wait_for(lambda: "expanded" in states(denmark), 10, "Denmark expanded again")
+        wait_for(lambda: "expanded" in states(denmark), WAIT, "Denmark expanded again")
         self.assertEqual(len(children(denmark)), 5)
         self.assertEqual(table.queryTable().nRows, 4)
         events.close()
@@ -401,7 +461,7 @@ class AtSpiTest(unittest.TestCase):
         self.assertEqual(link.getRoleName(), "link")
         self.assertTrue(do(link, "click"))
         malmoe = find(sweden, "table row", "Malmoe")
-        wait_for(lambda: "checked" in states(malmoe), 10, "Malmoe checked")
+        wait_for(lambda: "checked" in states(malmoe), WAIT, "Malmoe checked")
         checked = [r["texts"][0] for r in program.list_dump()["rows"] if r["checked"]]
         self.assertEqual(checked, ["Malmoe"])
 
@@ -410,12 +470,12 @@ class AtSpiTest(unittest.TestCase):
         _, table = self.dialog_parts(program.application())
         country = table.queryTable().getColumnHeader(2)
         self.assertTrue(do(country, "click"))
-        wait_for(lambda: country.getAttributes() and "sort:" in " ".join(country.getAttributes()), 10,
+        wait_for(lambda: country.getAttributes() and "sort:" in " ".join(country.getAttributes()), WAIT,
                  "a sort direction on Country")
         first = country.getAttributes()
         self.assertTrue(do(country, "click"))
-        wait_for(lambda: country.getAttributes() != first, 10, "the direction reversed")
-        groups = wait_for(lambda: [c.name for c in children(table) if c.getRoleName() == "grouping"], 10, "groups")
+        wait_for(lambda: country.getAttributes() != first, WAIT, "the direction reversed")
+        groups = wait_for(lambda: [c.name for c in children(table) if c.getRoleName() == "grouping"], WAIT, "groups")
         dumped = [g["header"] for g in program.list_dump()["groups"] if g["rows"]]
         self.assertEqual(groups, dumped)
 
@@ -423,9 +483,10 @@ class AtSpiTest(unittest.TestCase):
         program = self.start()
         dialog, table = self.dialog_parts(program.application())
         ok, cancel = children(dialog)[:2]
-        wait_for(lambda: "focused" in states(ok), 10, "OK focused at start")
-        events = Events("object:state-changed:focused", "object:active-descendant-changed",
+        wait_for(lambda: "focused" in states(ok), WAIT, "OK focused at start")
+        events = Events(dialog, "object:state-changed:focused", "object:active-descendant-changed",
                         "object:selection-changed")
+        self.x.wait_for_keyboard(program)
         self.x.key(XK_TAB)
         events.wait(lambda e: e[:3] == ("object:state-changed:focused", "push button", "Cancel") and e[3] == 1,
                     "Cancel focused")
@@ -454,27 +515,28 @@ class AtSpiTest(unittest.TestCase):
         program = self.start()
         app = program.application()
         dialog, _ = self.dialog_parts(app)
+        self.x.wait_for_keyboard(program)
         self.x.key(XK_SPACE, XK_ALT_L)
-        menu = wait_for(lambda: find(app, "popup menu"), 10, "the window menu")
+        menu = wait_for(lambda: find(app, "popup menu"), WAIT, "the window menu")
         items = [(c.getRoleName(), c.name) for c in children(menu)]
         self.assertIn(("menu item", "About Tovrell..."), items)
         self.assertIn(("separator", ""), items)
         about_item = find(menu, "menu item", "About Tovrell...")
         self.assertTrue(do(about_item, "click"))
-        about = wait_for(lambda: find(app, "dialog", "About Tovrell"), 10, "the About box")
+        about = wait_for(lambda: find(app, "dialog", "About Tovrell"), WAIT, "the About box")
         parts = [(c.getRoleName(), c.name) for c in children(about)]
         self.assertEqual(parts, [("image", ""), ("label", "Tovrell Version 1.0"), ("label", "Copyright (C) 2026"),
                                  ("push button", "OK")])
         self.assertIn("modal", states(about))
         self.assertTrue(do(find(about, "push button", "OK"), "click"))
-        wait_for(lambda: find(app, "dialog", "About Tovrell") is None, 10, "the About box closed")
+        wait_for(lambda: find(app, "dialog", "About Tovrell") is None, WAIT, "the About box closed")
         self.assertIsNone(program.ended(0.5))
 
     def test_pressing_cancel_ends_the_program(self):
         program = self.start()
         dialog, _ = self.dialog_parts(program.application())
         self.assertTrue(do(find(dialog, "push button", "Cancel"), "click"))
-        self.assertEqual(program.ended(10), 0)
+        self.assertEqual(program.ended(), 0)
 
     def test_without_an_accessibility_bus_no_bridge_is_loaded(self):
         cases = [
@@ -484,7 +546,7 @@ class AtSpiTest(unittest.TestCase):
         for what, env, said in cases:
             with self.subTest(what):
                 program = self.start(env)
-                pump(0.5)
+                wait_for(lambda: said in program.trace(), WAIT, "the program saying " + said)
                 maps = program.mapped_files()
                 self.assertNotIn("tovrell-atk.so", maps)
                 self.assertNotIn("libatk-bridge", maps)
@@ -496,9 +558,8 @@ class AtSpiTest(unittest.TestCase):
         set_a11y_enabled(False)
         self.addCleanup(set_a11y_enabled, True)
         program = self.start()
-        pump(0.5)
+        wait_for(lambda: "accessibility switched off" in program.trace(), WAIT, "the program saying so")
         self.assertNotIn("libatk-bridge", program.mapped_files())
-        self.assertIn("accessibility switched off", program.trace())
 
 
 if __name__ == "__main__":

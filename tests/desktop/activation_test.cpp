@@ -29,12 +29,14 @@ class OtherClient {
 
 // The window manager's Alt+Tab, once it has settled on the active window.
 void AltTab(const Desktop& d, Window from) {
-  WaitFor([&] { return d.WindowProperty(d.root(), d.Intern("_NET_ACTIVE_WINDOW")) == from; });
-  Pause(100);
+  ASSERT_TRUE(WaitFor([&] { return d.WindowProperty(d.root(), d.Intern("_NET_ACTIVE_WINDOW")) == from; }))
+      << "the window manager never made " << from << " the active window";
   d.KeyDown(XK_Alt_L);
-  Pause(50);
   d.Tap(XK_Tab);
-  Pause(200);
+  // Alt must come up once openbox holds the keyboard for its window
+  // switching, or the release goes to the focused window and openbox
+  // never hears that the switch is over.
+  ASSERT_TRUE(d.SyncWindowManager());
   d.KeyUp(XK_Alt_L);
 }
 
@@ -60,10 +62,11 @@ uint32_t CaptionPixel(const Desktop& d, const Tovrell& app) {
 
 TEST(Activation, AltTabAwayAndBackLeavesNoAltDownAndEscapeEndsTheDialog) {
   Desktop d(true);
-  if (!d.managed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   Tovrell app(d, "alt-tab", {}, /*trace=*/true);
   Window main = app.WaitForMainDialog();
-  ASSERT_NE(main, 0u);
+  ASSERT_NE(main, 0u) << app.Problem();
   ASSERT_TRUE(WaitFor([&] { return d.Focus() == main; }));
   uint32_t activeCaption = CaptionPixel(d, app);
 
@@ -108,21 +111,24 @@ TEST(Activation, AltTabAwayAndBackLeavesNoAltDownAndEscapeEndsTheDialog) {
   EXPECT_EQ(Find(app.Trace(), {"WM_SYSKEYDOWN wParam=0x1b"}, beforeEscape), std::string::npos);
 }
 
-// Opens the About box from the window menu (a right click on the caption).
+// Opens the About box from the window menu (a right click on the caption);
+// its X window once it has the focus.
 Window OpenAboutBox(const Desktop& d, const Tovrell& app) {
   RECT frame = app.TopLevel("Tovrell")["rect"].AsRect();
   d.Click(frame.left + 150, frame.top + 10, 3);
   RECT about{};
-  app.WaitUntil([&](const JsonValue& dump) {
+  bool menu = app.WaitUntil([&](const JsonValue& dump) {
     for (const JsonValue& item : dump["menu"]["items"].items)
       if (item["text"].text == "&About Tovrell...") about = item["rect"].AsRect();
     return about.right > about.left;
   });
-  if (about.right <= about.left) return 0;
+  EXPECT_TRUE(menu) << "no window menu with \"About Tovrell...\" after a right click on the caption";
+  if (!menu) return 0;
   d.Click((about.left + about.right) / 2, (about.top + about.bottom) / 2);
   Window box = 0;
-  WaitFor([&] { return (box = d.ClientNamed(app.pid(), "About Tovrell")) != 0 && d.Focus() == box; });
-  return box;
+  bool focused = WaitFor([&] { return (box = d.ClientNamed(app.pid(), "About Tovrell")) != 0 && d.Focus() == box; });
+  EXPECT_TRUE(focused) << (box ? "the About box never got the focus" : "no About box after a click on its menu item");
+  return focused ? box : 0;
 }
 
 bool OnTop(const Desktop& d, Window w) {
@@ -132,18 +138,24 @@ bool OnTop(const Desktop& d, Window w) {
 
 TEST(Activation, AClickOnTheDisabledDialogLeavesTheAboutBoxOnTopAndActive) {
   Desktop d(true);
-  if (!d.managed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   Tovrell app(d, "modal-click");
   Window main = app.WaitForMainDialog();
-  ASSERT_NE(main, 0u);
+  ASSERT_NE(main, 0u) << app.Problem();
   Window box = OpenAboutBox(d, app);
   ASSERT_NE(box, 0u);
 
-  // Below the About box, on the disabled main dialog's list.
+  // Below the About box, on the disabled main dialog's list. The click
+  // goes to openbox (which focuses and raises, then lets it through), to
+  // the program (which brings its About box forward) and back to openbox:
+  // once each has caught up, the outcome is there to be seen.
   RECT frame = app.TopLevel("Tovrell")["rect"].AsRect();
   d.Click(frame.left + 200, frame.bottom - 30);
-  Pause(300);
-  EXPECT_TRUE(WaitFor([&] { return d.Focus() == box && OnTop(d, box); })) << "the About box went behind";
+  ASSERT_TRUE(d.SyncWindowManager());
+  ASSERT_TRUE(d.Ping(main));
+  ASSERT_TRUE(d.SyncWindowManager());
+  EXPECT_TRUE(d.Focus() == box && OnTop(d, box)) << "the About box went behind";
   EXPECT_EQ(d.WindowProperty(d.root(), d.Intern("_NET_ACTIVE_WINDOW")), box);
   JsonValue about = app.TopLevel("About Tovrell");
   EXPECT_TRUE(Active(about));
@@ -155,10 +167,11 @@ TEST(Activation, AClickOnTheDisabledDialogLeavesTheAboutBoxOnTopAndActive) {
 
 TEST(Activation, TheWindowManagersCloseRequestForTheDisabledDialogGoesToTheAboutBox) {
   Desktop d(true);
-  if (!d.managed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   Tovrell app(d, "modal-close");
   Window main = app.WaitForMainDialog();
-  ASSERT_NE(main, 0u);
+  ASSERT_NE(main, 0u) << app.Problem();
   ASSERT_NE(OpenAboutBox(d, app), 0u);
 
   d.RequestClose(main);

@@ -18,11 +18,12 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "x_session.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -97,7 +98,8 @@ inline int WaitForExit(pid_t pid, int seconds) {
   return -1;
 }
 
-inline bool WaitFor(const std::function<bool()>& condition, int seconds = 10) {
+// Generous by default: a loaded machine passes, only more slowly.
+inline bool WaitFor(const std::function<bool()>& condition, int seconds = 30) {
   for (int i = 0; i < seconds * 50; ++i) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -111,54 +113,15 @@ inline void Pause(int ms) { std::this_thread::sleep_for(std::chrono::millisecond
 // request on one just gone is no failure of the test.
 inline int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
-// An X server, and openbox in it when `withWindowManager`.
-class Desktop {
+// An X server of the test's own (test_support::XSession: Xvfb on a free
+// display), with openbox managing it when `withWindowManager`.
+class Desktop : public test_support::XSession {
  public:
-  explicit Desktop(bool withWindowManager) {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+  explicit Desktop(bool withWindowManager)
+      : XSession(Options{1024, 768, withWindowManager}) {
     XSetErrorHandler(IgnoreXErrors);
-    // The server picks a free display itself and says which (-displayfd):
-    // tests running side by side never share one.
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    server_ = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten",
-                     "tcp"},
-                    {});
-    close(fds[1]);
-    std::string number;
-    pollfd readable{fds[0], POLLIN, 0};
-    while (poll(&readable, 1, 10000) == 1) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) return;
-    name_ = ":" + number;
-    WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 10);
-    if (!display_ || !withWindowManager) return;
-    if (access("/usr/bin/openbox", X_OK) != 0) return;
-    windowManager_ = Spawn({"/usr/bin/openbox", "--sm-disable"}, {"DISPLAY=" + name_});
-    Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    managed_ = WaitFor([&] { return WindowProperty(DefaultRootWindow(display_), check) != 0; }, 15);
   }
-  ~Desktop() {
-    // The server goes first; the window manager ends with its connection.
-    if (display_) XCloseDisplay(display_);
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      WaitForExit(server_, 5);
-    }
-    if (windowManager_ > 0) {
-      if (WaitForExit(windowManager_, 2) == -1) kill(windowManager_, SIGKILL);
-      WaitForExit(windowManager_, 5);
-    }
-  }
-  Display* display() const { return display_; }
-  const std::string& name() const { return name_; }
-  bool managed() const { return managed_; }
-  Window root() const { return DefaultRootWindow(display_); }
-  Atom Intern(const char* name) const { return XInternAtom(display_, name, False); }
+  Atom Intern(const char* name) const { return XInternAtom(display(), name, False); }
 
   // Properties, read back as the window manager reads them.
   std::vector<long> Longs(Window w, Atom property, Atom* type = nullptr) const {
@@ -167,7 +130,7 @@ class Desktop {
     int format;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, w, property, 0, 1 << 20, False, AnyPropertyType, &actual, &format, &count,
+    if (XGetWindowProperty(display(), w, property, 0, 1 << 20, False, AnyPropertyType, &actual, &format, &count,
                            &after, &data) == Success && data) {
       if (format == 32) values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
       XFree(data);
@@ -181,7 +144,7 @@ class Desktop {
     int format;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, w, property, 0, 1 << 20, False, AnyPropertyType, &actual, &format, &count,
+    if (XGetWindowProperty(display(), w, property, 0, 1 << 20, False, AnyPropertyType, &actual, &format, &count,
                            &after, &data) == Success && data) {
       if (format == 8) value.assign(reinterpret_cast<char*>(data), count);
       XFree(data);
@@ -213,17 +176,11 @@ class Desktop {
   POINT ScreenOrigin(Window w) const {
     int x = 0, y = 0;
     Window child;
-    XTranslateCoordinates(display_, w, root(), 0, 0, &x, &y, &child);
+    XTranslateCoordinates(display(), w, root(), 0, 0, &x, &y, &child);
     return POINT{x, y};
   }
-  Window Focus() const {
-    Window w = 0;
-    int revert;
-    XGetInputFocus(display_, &w, &revert);
-    return w;
-  }
   uint32_t Pixel(int x, int y) const {
-    XImage* image = XGetImage(display_, root(), x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display(), root(), x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return 0;
     uint32_t p = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
     XDestroyImage(image);
@@ -231,7 +188,7 @@ class Desktop {
   }
   std::vector<uint32_t> Pixels(const RECT& r) const {
     std::vector<uint32_t> out;
-    XImage* image = XGetImage(display_, root(), r.left, r.top, r.right - r.left, r.bottom - r.top, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display(), root(), r.left, r.top, r.right - r.left, r.bottom - r.top, AllPlanes, ZPixmap);
     if (!image) return out;
     for (int y = 0; y < r.bottom - r.top; ++y)
       for (int x = 0; x < r.right - r.left; ++x) out.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
@@ -241,25 +198,25 @@ class Desktop {
 
   // Real input, as from the keyboard and the mouse.
   void MoveTo(int x, int y) const {
-    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-    XSync(display_, False);
+    XTestFakeMotionEvent(display(), -1, x, y, CurrentTime);
+    XSync(display(), False);
   }
   void Click(int x, int y, unsigned button = 1) const {
     MoveTo(x, y);
     Pause(30);
-    XTestFakeButtonEvent(display_, button, True, CurrentTime);
-    XTestFakeButtonEvent(display_, button, False, CurrentTime);
-    XSync(display_, False);
+    XTestFakeButtonEvent(display(), button, True, CurrentTime);
+    XTestFakeButtonEvent(display(), button, False, CurrentTime);
+    XSync(display(), False);
   }
-  void KeyDown(KeySym sym) const { KeyCodeEvent(XKeysymToKeycode(display_, sym), true); }
-  void KeyUp(KeySym sym) const { KeyCodeEvent(XKeysymToKeycode(display_, sym), false); }
+  void KeyDown(KeySym sym) const { KeyCodeEvent(XKeysymToKeycode(display(), sym), true); }
+  void KeyUp(KeySym sym) const { KeyCodeEvent(XKeysymToKeycode(display(), sym), false); }
   void Tap(KeySym sym) const {
     KeyDown(sym);
     KeyUp(sym);
   }
   void KeyCodeEvent(KeyCode code, bool down) const {
-    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
-    XSync(display_, False);
+    XTestFakeKeyEvent(display(), code, down ? True : False, CurrentTime);
+    XSync(display(), False);
     Pause(20);
   }
   // What the window manager sends when the user closes a window.
@@ -271,8 +228,8 @@ class Desktop {
     e.xclient.format = 32;
     e.xclient.data.l[0] = static_cast<long>(Intern("WM_DELETE_WINDOW"));
     e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, w, False, NoEventMask, &e);
-    XSync(display_, False);
+    XSendEvent(display(), w, False, NoEventMask, &e);
+    XSync(display(), False);
   }
 
  private:
@@ -281,17 +238,14 @@ class Desktop {
     if (!p.empty() && p[0] == pid) found->push_back(w);
     Window rootReturn, parent, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, w, &rootReturn, &parent, &children, &count)) return;
+    if (!XQueryTree(display(), w, &rootReturn, &parent, &children, &count)) return;
     for (unsigned i = 0; i < count; ++i) Collect(children[i], pid, found);
     if (children) XFree(children);
   }
 
-  std::string name_;
-  pid_t server_ = -1;
-  pid_t windowManager_ = -1;
-  Display* display_ = nullptr;
-  bool managed_ = false;
 };
+
+inline bool Active(const JsonValue& window) { return window["active"].boolean; }
 
 // Tovrell running on the desktop, with its state dump and, when asked,
 // its message trace.
@@ -319,35 +273,55 @@ class Tovrell {
   JsonValue Dump() const { return rt::testing::ParseJson(ReadFile(dump_)); }
   std::string Trace() const { return ReadFile(trace_); }
   // The top-level window of the dump whose text is `text` (null if none).
-  JsonValue TopLevel(const std::string& text) const {
-    JsonValue d = Dump();
-    for (const JsonValue& w : d["windows"].items)
+  static JsonValue TopLevelOf(const JsonValue& dump, const std::string& text) {
+    for (const JsonValue& w : dump["windows"].items)
       if (w["parent"].IsNull() && w["text"].text == text) return w;
     return JsonValue{};
   }
-  bool WaitUntil(const std::function<bool(const JsonValue&)>& condition, int seconds = 15) const {
+  JsonValue TopLevel(const std::string& text) const { return TopLevelOf(Dump(), text); }
+  bool WaitUntil(const std::function<bool(const JsonValue&)>& condition, int seconds = 30) const {
     return WaitFor([&] { return condition(Dump()); }, seconds);
   }
-  // Waits until the main dialog is up with its rows and mapped on the X
-  // server; its X window.
+  // Waits until the main dialog is up with its rows, has the keyboard
+  // focus, is where the dump says and shows what the program drew; its X
+  // window, or 0 with Problem() saying which of these never came.
   Window WaitForMainDialog() {
-    if (!WaitFor([&] { return ReadFile(dump_).find("\"Malmoe\"") != std::string::npos; }, 30)) return 0;
+    problem_.clear();
+    if (!WaitFor([&] { return ReadFile(dump_).find("\"Malmoe\"") != std::string::npos; }, 60))
+      return Failed("the dialog with its rows never was in the dump");
     Window w = 0;
-    WaitFor([&] { return (w = desktop_.ClientNamed(pid_, "Tovrell")) != 0; }, 10);
-    WaitUntil([](const JsonValue& d) { return !d["windows"].items.empty() && d["windows"].items[0]["active"].boolean; });
+    if (!WaitFor([&] { return (w = desktop_.ClientNamed(pid_, "Tovrell")) != 0; }))
+      return Failed("no X window of the program is named \"Tovrell\"");
     // Keys typed before the server moved the focus would go elsewhere.
-    WaitFor([&] { return desktop_.Focus() == w; });
+    if (!WaitFor([&] { return desktop_.Focus() == w; })) return Failed("the dialog never got the keyboard focus");
+    // The window manager may have put it elsewhere; clicks are aimed with
+    // the dump's rectangles.
+    if (!WaitUntil([&](const JsonValue& d) {
+          JsonValue top = TopLevelOf(d, "Tovrell");
+          POINT at = desktop_.ScreenOrigin(w);
+          return Active(top) && top["rect"].AsRect().left == at.x && top["rect"].AsRect().top == at.y;
+        }))
+      return Failed("the dump never showed the dialog active where the server has it");
+    // The window was drawn before the server showed it; the pixels are
+    // there once the program has answered the Expose.
+    if (!desktop_.Ping(w)) return Failed("the program did not answer the window manager's ping");
     return w;
   }
-  int WaitForEnd(int seconds = 15) const { return WaitForExit(pid_, seconds); }
+  // What WaitForMainDialog waited for in vain.
+  const std::string& Problem() const { return problem_; }
+  int WaitForEnd(int seconds = 30) const { return WaitForExit(pid_, seconds); }
 
  private:
+  Window Failed(const std::string& what) {
+    problem_ = what + "; the dump:\n" + ReadFile(dump_).substr(0, 2000);
+    return 0;
+  }
+
   const Desktop& desktop_;
   pid_t pid_ = -1;
   std::string dump_;
   std::string trace_;
+  std::string problem_;
 };
-
-inline bool Active(const JsonValue& window) { return window["active"].boolean; }
 
 }  // namespace desktop

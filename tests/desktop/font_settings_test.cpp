@@ -15,13 +15,15 @@ struct Picture {
   size_t Colours() const { return std::set<uint32_t>(pixels.begin(), pixels.end()).size(); }
 };
 
-// Runs Tovrell until its dialog is up and takes the dialog's pixels and
-// every window's rectangle.
+// Runs Tovrell until its dialog is up and shown and takes the dialog's
+// pixels and every window's rectangle.
 Picture DialogPicture(const Desktop& d, const std::string& tag) {
   Picture p;
   Tovrell app(d, tag);
-  if (!app.WaitForMainDialog()) return p;
-  Pause(200);
+  if (!app.WaitForMainDialog()) {
+    ADD_FAILURE() << tag << ": " << app.Problem();
+    return p;
+  }
   JsonValue dump = app.Dump();
   for (const JsonValue& w : dump["windows"].items) p.rects.push_back(w["rect"].AsRect());
   p.pixels = d.Pixels(app.TopLevel("Tovrell")["rect"].AsRect());
@@ -78,7 +80,8 @@ class SettingsManager {
 
 TEST(FontSettings, AntialiasingOffChangesTheTextButNoRectangle) {
   Desktop d(false);
-  if (!d.display()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   Picture smooth = DialogPicture(d, "font-default");
   ASSERT_FALSE(smooth.pixels.empty());
 

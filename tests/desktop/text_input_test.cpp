@@ -23,7 +23,8 @@ std::vector<std::string> Dispatched(const std::string& trace, const std::string&
 
 TEST(TextInput, AGermanLayoutTypesEuroUmlautAndDeadKeysIntoWmChar) {
   Desktop d(true);
-  if (!d.managed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   if (access("/usr/bin/setxkbmap", X_OK) != 0) GTEST_SKIP() << "setxkbmap is needed (x11-xkb-utils)";
   pid_t layout = Spawn({"/usr/bin/setxkbmap", "-display", d.name(), "de"}, {});
   ASSERT_EQ(WaitForExit(layout, 10), 0);
@@ -35,7 +36,7 @@ TEST(TextInput, AGermanLayoutTypesEuroUmlautAndDeadKeysIntoWmChar) {
   ASSERT_TRUE(altGr && e && o && acute) << "the German layout is not in force";
 
   Tovrell app(d, "german", {}, /*trace=*/true);
-  ASSERT_NE(app.WaitForMainDialog(), 0u);
+  ASSERT_NE(app.WaitForMainDialog(), 0u) << app.Problem();
   size_t from = app.Trace().size();
   d.KeyCodeEvent(altGr, true);
   d.KeyCodeEvent(e, true);
@@ -78,9 +79,10 @@ TEST(TextInput, AGermanLayoutTypesEuroUmlautAndDeadKeysIntoWmChar) {
 
 TEST(TextInput, TheHorizontalWheelScrollsSideways) {
   Desktop d(false);
-  if (!d.display()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   Tovrell app(d, "hwheel", {}, /*trace=*/true);
-  ASSERT_NE(app.WaitForMainDialog(), 0u);
+  ASSERT_NE(app.WaitForMainDialog(), 0u) << app.Problem();
   RECT list{};
   JsonValue dump = app.Dump();
   for (const JsonValue& w : dump["windows"].items)

@@ -71,20 +71,26 @@ void ExpectManagedWindowProperties(const Desktop& d, Window w, const std::string
   EXPECT_FALSE(hints.flags & USPosition);
 }
 
-// The dump's rectangle of a top-level window is where the server has it.
-void ExpectPlacedAsTheServerSays(const Desktop& d, Window w, const JsonValue& dumped) {
-  POINT origin = d.ScreenOrigin(w);
-  RECT r = dumped["rect"].AsRect();
-  EXPECT_EQ(r.left, origin.x);
-  EXPECT_EQ(r.top, origin.y);
+// The dump's rectangle of a top-level window comes to be where the server
+// has it (the runtime hears of the window manager's placing later).
+void ExpectPlacedAsTheServerSays(const Desktop& d, Window w, const Tovrell& app, const std::string& title) {
+  POINT origin{};
+  RECT r{};
+  EXPECT_TRUE(app.WaitUntil([&](const JsonValue& dump) {
+    origin = d.ScreenOrigin(w);
+    r = Tovrell::TopLevelOf(dump, title)["rect"].AsRect();
+    return r.left == origin.x && r.top == origin.y;
+  })) << title << " is at " << origin.x << "," << origin.y << " on the server but at " << r.left << "," << r.top
+      << " in the dump";
 }
 
 TEST(WindowManagerContract, MainDialogAboutBoxAndMenuTellTheWindowManagerWhatTheyAre) {
   Desktop d(true);
-  if (!d.managed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb and openbox are needed (tools/install-deps installs them)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   Tovrell app(d, "contract");
   Window main = app.WaitForMainDialog();
-  ASSERT_NE(main, 0u);
+  ASSERT_NE(main, 0u) << app.Problem();
 
   ExpectProcessProperties(d, main, app.pid());
   ExpectManagedWindowProperties(d, main, "Tovrell");
@@ -92,43 +98,24 @@ TEST(WindowManagerContract, MainDialogAboutBoxAndMenuTellTheWindowManagerWhatThe
   EXPECT_FALSE(d.HasAtom(main, "_NET_WM_STATE", "_NET_WM_STATE_MODAL"));
   std::vector<int> sizes = IconSizes(d, main);
   EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
-  ExpectPlacedAsTheServerSays(d, main, app.TopLevel("Tovrell"));
+  ExpectPlacedAsTheServerSays(d, main, app, "Tovrell");
 
   // The window manager's ping comes back to the root window from the
   // program's event loop.
-  XSelectInput(d.display(), d.root(), SubstructureNotifyMask);
-  XEvent ping{};
-  ping.xclient.type = ClientMessage;
-  ping.xclient.window = main;
-  ping.xclient.message_type = d.Intern("WM_PROTOCOLS");
-  ping.xclient.format = 32;
-  ping.xclient.data.l[0] = static_cast<long>(d.Intern("_NET_WM_PING"));
-  ping.xclient.data.l[1] = 4242;
-  ping.xclient.data.l[2] = static_cast<long>(main);
-  XSendEvent(d.display(), main, False, NoEventMask, &ping);
-  XSync(d.display(), False);
-  bool pong = WaitFor([&] {
-    XEvent e;
-    while (XCheckTypedEvent(d.display(), ClientMessage, &e))
-      if (e.xclient.window == d.root() && e.xclient.data.l[1] == 4242 &&
-          static_cast<Window>(e.xclient.data.l[2]) == main)
-        return true;
-    return false;
-  });
-  EXPECT_TRUE(pong) << "_NET_WM_PING was not answered";
-  XSelectInput(d.display(), d.root(), NoEventMask);
+  EXPECT_TRUE(d.Ping(main)) << "_NET_WM_PING was not answered";
 
   // A right click on the caption opens the window menu (Alt+Space is the
   // window manager's own).
   RECT frame = app.TopLevel("Tovrell")["rect"].AsRect();
   d.Click(frame.left + 150, frame.top + 10, 3);
   ASSERT_TRUE(app.WaitUntil([](const JsonValue& dump) { return !dump["menu"].IsNull(); }));
+  // A menu the dump shows is on the screen already, so a click aimed with
+  // the dump's rectangles reaches it: no waiting for the window here.
   Window menu = 0;
-  ASSERT_TRUE(WaitFor([&] {
-    for (Window w : d.WindowsOf(app.pid()))
-      if (d.HasAtom(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_POPUP_MENU")) menu = w;
-    return menu != 0;
-  }));
+  for (Window w : d.WindowsOf(app.pid()))
+    if (d.HasAtom(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_POPUP_MENU")) menu = w;
+  ASSERT_NE(menu, 0u) << "the dump shows a menu the server has no window for";
+  EXPECT_TRUE(d.Viewable(menu)) << "the dump shows a menu the server does not show";
   ExpectProcessProperties(d, menu, app.pid());
   XWindowAttributes attributes{};
   XGetWindowAttributes(d.display(), menu, &attributes);
@@ -150,10 +137,13 @@ TEST(WindowManagerContract, MainDialogAboutBoxAndMenuTellTheWindowManagerWhatThe
   ExpectManagedWindowProperties(d, box, "About Tovrell");
   EXPECT_EQ(d.WindowProperty(box, XA_WM_TRANSIENT_FOR), main);
   EXPECT_TRUE(WaitFor([&] { return d.HasAtom(box, "_NET_WM_STATE", "_NET_WM_STATE_MODAL"); }));
-  ExpectPlacedAsTheServerSays(d, box, app.TopLevel("About Tovrell"));
+  ExpectPlacedAsTheServerSays(d, box, app, "About Tovrell");
 
+  // Escape closes the About box, then the dialog: each once it has the keyboard.
+  ASSERT_TRUE(WaitFor([&] { return d.Focus() == box; })) << "the About box never got the focus";
   d.Tap(XK_Escape);
   EXPECT_TRUE(WaitFor([&] { return d.ClientNamed(app.pid(), "About Tovrell") == 0; }));
+  ASSERT_TRUE(WaitFor([&] { return d.Focus() == main; })) << "the focus did not come back to the dialog";
   d.Tap(XK_Escape);
   EXPECT_EQ(app.WaitForEnd(), 0);
 }
@@ -162,7 +152,8 @@ TEST(WindowManagerContract, MainDialogAboutBoxAndMenuTellTheWindowManagerWhatThe
 // work area the desktop's panels leave (_NET_WORKAREA), not the screen.
 TEST(WindowManagerContract, TheDialogIsPlacedInTheWorkArea) {
   Desktop d(false);
-  if (!d.display()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   long area[8] = {0, 0, 1024, 768, 200, 100, 824, 600};  // desktop 0 and 1
   long current = 1;
   XChangeProperty(d.display(), d.root(), d.Intern("_NET_WORKAREA"), XA_CARDINAL, 32, PropModeReplace,
@@ -171,7 +162,7 @@ TEST(WindowManagerContract, TheDialogIsPlacedInTheWorkArea) {
                   reinterpret_cast<unsigned char*>(&current), 1);
   XSync(d.display(), False);
   Tovrell app(d, "work-area");
-  ASSERT_NE(app.WaitForMainDialog(), 0u);
+  ASSERT_NE(app.WaitForMainDialog(), 0u) << app.Problem();
   RECT r = app.TopLevel("Tovrell")["rect"].AsRect();
   int width = r.right - r.left, height = r.bottom - r.top;
   EXPECT_EQ(r.left, 200 + (824 - width) / 2);
@@ -224,7 +215,8 @@ class SilentFramingWindowManager {
 
 TEST(WindowManagerContract, KnowsWhereItsWindowIsUnderAFrameThatMovesSilently) {
   Desktop d(false);
-  if (!d.display()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  if (!d.Installed()) GTEST_SKIP() << "Xvfb is needed (tools/install-deps installs it)";
+  ASSERT_TRUE(d.Ready()) << d.Problem();
   SilentFramingWindowManager wm(d);
   Tovrell app(d, "silent-frame");
   Window frame = 0;

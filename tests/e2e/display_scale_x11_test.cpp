@@ -10,138 +10,34 @@
 #include "dump_json.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <cairo.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "e2e_support.h"
 
 namespace {
 
+using namespace e2e;
 using rt::testing::JsonValue;
 
 const std::string kExecutable = TOVRELL_EXECUTABLE;
 const std::string kOutDir = std::string(TOVRELL_BINARY_DIR) + "/e2e";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+// An Xvfb of 2048x1536 device pixels.
+XServer::Options Doubled() {
+  XServer::Options options;
+  options.width = 2048;
+  options.height = 1536;
+  return options;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    for (const std::string& e : env) putenv(strdup(e.c_str()));
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int WaitForExit(pid_t pid, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
-}
-
-bool WaitFor(const std::function<bool()>& condition, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-// An Xvfb of 2048x1536 device pixels on a display number nobody uses.
-class XServer {
- public:
-  XServer() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-    for (int n = 900 + getpid() % 90; n < 1000 && !display_; ++n) {
-      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      if (access(lock.c_str(), F_OK) == 0) continue;
-      name_ = ":" + std::to_string(n);
-      pid_ = Spawn({"/usr/bin/Xvfb", name_, "-screen", "0", "2048x1536x24", "-nolisten", "tcp"}, {});
-      if (!WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 10)) {
-        kill(pid_, SIGTERM);
-        WaitForExit(pid_, 5);
-        pid_ = -1;
-      }
-    }
-  }
-  ~XServer() {
-    if (display_) XCloseDisplay(display_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      WaitForExit(pid_, 5);
-    }
-  }
-  Display* display() const { return display_; }
-  const std::string& name() const { return name_; }
-
-  // What xrdb -merge would leave on the root window for clients to read.
-  void SetResources(const std::string& text) {
-    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    XSync(display_, False);
-  }
-
- private:
-  std::string name_;
-  pid_t pid_ = -1;
-  Display* display_ = nullptr;
-};
-
-Window FindWindowByName(Display* d, Window w, const std::string& title) {
-  char* name = nullptr;
-  if (XFetchName(d, w, &name) && name) {
-    bool match = title == name;
-    XFree(name);
-    if (match) return w;
-  }
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) found = FindWindowByName(d, children[i], title);
-  if (children) XFree(children);
-  return found;
-}
-
-void SendKey(Display* d, Window w, KeySym sym) {
-  for (int type : {KeyPress, KeyRelease}) {
-    XKeyEvent e{};
-    e.type = type;
-    e.display = d;
-    e.window = w;
-    e.root = DefaultRootWindow(d);
-    e.time = CurrentTime;
-    e.same_screen = True;
-    e.keycode = XKeysymToKeycode(d, sym);
-    XSendEvent(d, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
-  }
-  XFlush(d);
+// What xrdb -merge would leave on the root window for clients to read.
+void SetResources(const XServer& x, const std::string& text) {
+  XChangeProperty(x.display(), x.root(), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  XSync(x.display(), False);
 }
 
 // A left click through the X server at a point of the root window.
@@ -214,41 +110,44 @@ struct AppRun {
 
 // Tovrell on the server with Xft.dpi set to `dpi`: its dump, a click on the
 // "Aarhus" row at the dump's position, and Escape to end it.
-AppRun RunAt(XServer& x, int dpi) {
+AppRun RunAt(const XServer& x, int dpi) {
   AppRun run;
-  x.SetResources("Xft.dpi:\t" + std::to_string(dpi) + "\n");
+  SetResources(x, "Xft.dpi:\t" + std::to_string(dpi) + "\n");
   std::string dumpPath = kOutDir + "/x11-" + std::to_string(dpi) + "dpi-dump.json";
   unlink(dumpPath.c_str());
   pid_t app = Spawn({kExecutable}, {"DISPLAY=" + x.name(), "TOVRELL_DUMP=" + dumpPath, "TOVRELL_HOST=x11"});
   auto dump = [&] { return rt::testing::ParseJson(ReadFile(dumpPath)); };
-  bool up = WaitFor([&] { return ListViewOf(dump())["rows"].items.size() == 4; }, 30);
+  bool up = WaitFor([&] { return ListViewOf(dump())["rows"].items.size() == 4; }, 60);
   Window dialog = 0;
-  if (up) up = WaitFor([&] { return (dialog = FindWindowByName(x.display(), DefaultRootWindow(x.display()), "Tovrell")) != 0; }, 10);
+  if (up) up = WaitFor([&] { return (dialog = FindWindowByName(x.display(), x.root(), "Tovrell")) != 0; }, 30);
+  // Shown by the server, and drawn there once the program has answered
+  // the Expose that showing it brought.
+  if (up) up = WaitFor([&] { return x.Viewable(dialog); }, 30) && x.Ping(dialog);
   if (!up) {
     ADD_FAILURE() << "the dialog did not come up at " << dpi << " dpi; last dump:\n" << ReadFile(dumpPath);
     kill(app, SIGKILL);
     WaitForExit(app, 5);
     return run;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   run.dump = dump();
   XGetWindowAttributes(x.display(), dialog, &run.shown);
   SaveWindowPicture(x.display(), dialog, kOutDir + "/x11-" + std::to_string(dpi) + "dpi-dialog.png");
 
   RECT row = ListViewOf(run.dump)["rows"].items[1]["rect"].AsRect();
   SendClick(x.display(), dialog, (row.left + row.right) / 2, (row.top + row.bottom) / 2);
-  WaitFor([&] { return ListViewOf(dump())["rows"].items[1]["selected"].boolean; }, 10);
+  WaitFor([&] { return ListViewOf(dump())["rows"].items[1]["selected"].boolean; }, 30);
   run.afterClick = dump();
 
   SendKey(x.display(), dialog, XK_Escape);
-  run.exitStatus = WaitForExit(app, 15);
+  run.exitStatus = WaitForExit(app, 30);
   if (run.exitStatus == -1) kill(app, SIGKILL);
   return run;
 }
 
 TEST(X11AtHigherDpi, TheDialogIsShownAtTwiceItsSizeAndClicksMapBack) {
-  XServer x;
-  if (!x.display()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  XServer x(Doubled());
+  if (!x.Installed()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  ASSERT_TRUE(x.Ready()) << x.Problem();
   mkdir(kOutDir.c_str(), 0755);
   AppRun base = RunAt(x, 96);
   AppRun doubled = RunAt(x, 192);

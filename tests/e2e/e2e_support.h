@@ -1,6 +1,6 @@
 // What the end-to-end tests share: starting and waiting for processes, a
-// private X server (Xvfb), finding a window by its title, screenshots and
-// key presses.
+// private X server (Xvfb, from tests/support), finding a window by its
+// title, screenshots and key presses.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -23,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "x_session.h"
 
 namespace e2e {
 
@@ -86,33 +88,9 @@ inline bool WaitFor(const std::function<bool()>& condition, int seconds) {
   return false;
 }
 
-class XServer {
- public:
-  XServer() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-    for (int n = 90 + getpid() % 50; n < 250 && !display_; ++n) {
-      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      if (access(lock.c_str(), F_OK) == 0) continue;
-      name_ = ":" + std::to_string(n);
-      pid_ = Spawn({"/usr/bin/Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-      WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 10);
-    }
-  }
-  ~XServer() {
-    if (display_) XCloseDisplay(display_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      WaitForExit(pid_, 5);
-    }
-  }
-  Display* display() const { return display_; }
-  const std::string& name() const { return name_; }
-
- private:
-  std::string name_;
-  pid_t pid_ = -1;
-  Display* display_ = nullptr;
-};
+// A private X server: test_support::XSession, Xvfb on a display number it
+// picks itself.
+using XServer = test_support::XSession;
 
 inline Window FindWindowByName(Display* d, Window w, const std::string& title) {
   char* name = nullptr;

@@ -33,19 +33,23 @@ std::string StartupWMClass() {
 
 TEST(Executable, ShowsTheDialogInARealWindowAndEndsOnEscape) {
   XServer x;
-  if (!x.display()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  if (!x.Installed()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  ASSERT_TRUE(x.Ready()) << x.Problem();
   mkdir(kOutDir.c_str(), 0755);
   std::string dump = kOutDir + "/x11-dump.json";
   unlink(dump.c_str());
   pid_t app = Spawn({kExecutable}, {"DISPLAY=" + x.name(), "TOVRELL_DUMP=" + dump, "TOVRELL_HOST=x11"});
   ASSERT_GT(app, 0);
 
-  bool up = WaitFor([&] { return ReadFile(dump).find("\"Malmoe\"") != std::string::npos; }, 30);
+  bool up = WaitFor([&] { return ReadFile(dump).find("\"Malmoe\"") != std::string::npos; }, 60);
   if (!up) kill(app, SIGKILL);
   ASSERT_TRUE(up) << "the dialog with its rows did not come up; last dump:\n" << ReadFile(dump);
   Window dialog = 0;
-  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowByName(x.display(), DefaultRootWindow(x.display()), "Tovrell")) != 0; }, 10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowByName(x.display(), x.root(), "Tovrell")) != 0; }, 30));
+  // Shown by the server, and drawn there once the program has answered
+  // the Expose that showing it brought.
+  ASSERT_TRUE(WaitFor([&] { return x.Viewable(dialog); }, 30)) << "the dialog's window was never shown";
+  ASSERT_TRUE(x.Ping(dialog)) << "the program did not answer the window manager's ping";
 
   // Launchers tie the window to the desktop entry through its WM_CLASS.
   XClassHint hint{};
@@ -58,7 +62,7 @@ TEST(Executable, ShowsTheDialogInARealWindowAndEndsOnEscape) {
   EXPECT_GT(colours, 8) << "the screen shows no dialog";
 
   SendKey(x.display(), dialog, XK_Escape);
-  int status = WaitForExit(app, 15);
+  int status = WaitForExit(app, 30);
   if (status == -1) kill(app, SIGKILL);
   EXPECT_EQ(status, 0) << "Escape did not end the application";
 }

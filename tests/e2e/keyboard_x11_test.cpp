@@ -61,7 +61,8 @@ int GroupState(const JsonValue& list, int id) {
 
 TEST(ExecutableKeyboard, TabAndEnterOnAGroupsTaskLinkCheckItsRowsInX) {
   XServer x;
-  if (!x.display()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  if (!x.Installed()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  ASSERT_TRUE(x.Ready()) << x.Problem();
   int event = 0, error = 0, major = 0, minor = 0;
   ASSERT_TRUE(XTestQueryExtension(x.display(), &event, &error, &major, &minor)) << "the X server has no XTEST";
   mkdir(kOutDir.c_str(), 0755);
@@ -71,29 +72,35 @@ TEST(ExecutableKeyboard, TabAndEnterOnAGroupsTaskLinkCheckItsRowsInX) {
   ASSERT_GT(app, 0);
   auto fail = [&] { kill(app, SIGKILL), WaitForExit(app, 5); };
 
-  const bool up = WaitFor([&] { return Checks(ListOf(dump)).size() == 4; }, 30);
+  const bool up = WaitFor([&] { return Checks(ListOf(dump)).size() == 4; }, 60);
   if (!up) fail();
   ASSERT_TRUE(up) << "the dialog with its rows did not come up; last dump:\n" << ReadFile(dump);
-  ASSERT_TRUE(WaitFor([&] { return FindWindowByName(x.display(), DefaultRootWindow(x.display()), "Tovrell") != 0; }, 10));
+  Window dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowByName(x.display(), x.root(), "Tovrell")) != 0; }, 30));
+  // The server's keys go to the focused window: the program takes the
+  // focus once the server has shown its window.
+  const bool focused = WaitFor([&] { return x.Focus() == dialog; }, 30);
+  if (!focused) fail();
+  ASSERT_TRUE(focused) << "the dialog never got the keyboard focus";
   EXPECT_EQ(Checks(ListOf(dump)), (std::vector<bool>{false, false, false, false}));
 
   // OK has the focus: Tab to Cancel, Tab into the list, Down to its first
   // row, Up onto the first group's header.
   for (KeySym key : {XK_Tab, XK_Tab, XK_Down, XK_Up}) TypeKey(x.display(), key);
   constexpr int kFocusedHeader = kCollapsible | kFocused;
-  const bool onHeader = WaitFor([&] { return GroupState(ListOf(dump), 0) == kFocusedHeader; }, 15);
+  const bool onHeader = WaitFor([&] { return GroupState(ListOf(dump), 0) == kFocusedHeader; }, 30);
   if (!onHeader) fail();
   ASSERT_TRUE(onHeader) << "Denmark's header did not take the focus; last dump:\n" << ReadFile(dump);
 
   // Tab to the task link, Enter follows it.
   TypeKey(x.display(), XK_Tab);
   const bool onLink =
-      WaitFor([&] { return GroupState(ListOf(dump), 0) == (kFocusedHeader | kLinkFocused); }, 15);
+      WaitFor([&] { return GroupState(ListOf(dump), 0) == (kFocusedHeader | kLinkFocused); }, 30);
   if (!onLink) fail();
   ASSERT_TRUE(onLink) << "the task link did not take the focus; last dump:\n" << ReadFile(dump);
   TypeKey(x.display(), XK_Return);
   const std::vector<bool> denmarkChecked{true, true, true, false};
-  const bool checked = WaitFor([&] { return Checks(ListOf(dump)) == denmarkChecked; }, 15);
+  const bool checked = WaitFor([&] { return Checks(ListOf(dump)) == denmarkChecked; }, 30);
   Screenshot(x.display(), kOutDir + "/x11-keyboard-screenshot.png");
   if (!checked) fail();
   ASSERT_TRUE(checked) << "Enter on the task link did not check Denmark's rows; last dump:\n" << ReadFile(dump);
@@ -102,7 +109,7 @@ TEST(ExecutableKeyboard, TabAndEnterOnAGroupsTaskLinkCheckItsRowsInX) {
   // until Escape ends it.
   EXPECT_NE(waitpid(app, nullptr, WNOHANG), app) << "the program ended on Enter";
   TypeKey(x.display(), XK_Escape);
-  const int status = WaitForExit(app, 15);
+  const int status = WaitForExit(app, 30);
   if (status == -1) fail();
   EXPECT_EQ(status, 0) << "Escape did not end the application";
 }

@@ -75,7 +75,8 @@ TEST(WindowsExecutable, UnderWineShowsTheDialogWithItsRowsAndEndsOnEscape) {
   ASSERT_TRUE(FileExists(exe)) << exe;
   ASSERT_TRUE(FileExists(probe)) << probe;
   XServer x;
-  if (!x.display()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  if (!x.Installed()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps installs it)";
+  ASSERT_TRUE(x.Ready()) << x.Problem();
   mkdir(kOutDir.c_str(), 0755);
 
   WineSession wine(kOutDir + "/wine-prefix", x.name());
@@ -102,9 +103,10 @@ TEST(WindowsExecutable, UnderWineShowsTheDialogWithItsRowsAndEndsOnEscape) {
               30);
   if (!shown) kill(app, SIGKILL);
   ASSERT_TRUE(shown) << "no X window titled \"Tovrell\"";
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Wine draws the window after it has shown it.
   const std::string screenshot = kOutDir + "/wine-screenshot.png";
-  EXPECT_GT(Screenshot(x.display(), screenshot), 8) << "the screen shows no dialog: " << screenshot;
+  EXPECT_TRUE(WaitFor([&] { return Screenshot(x.display(), screenshot) > 8; }, 60))
+      << "the screen shows no dialog: " << screenshot;
   std::printf("Tovrell.exe under Wine: %s\n", screenshot.c_str());
 
   SendKey(x.display(), dialog, XK_Escape);

@@ -8,6 +8,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,36 @@ TEST_F(FrameworkTest, MapsChainToTheBaseAndUnhandledMessagesReachTheOldProcedure
   EXPECT_EQ(probe.m_Calls, (std::vector<std::string>{"derived-shared", "base-only", "defaulting"}));
   // Only the unhandled message and the one the handler defaulted went on.
   EXPECT_TRUE(test_support::MatchesSequence(OriginalProcMessages(), {WM_APP + 3, WM_APP + 50}));
+}
+
+// The handle map and the cached map look-ups: many windows bound and let
+// go in a scattered order, each still finding its own object, and every
+// class still answering from its own map however often it is asked.
+TEST_F(FrameworkTest, ManyBoundWindowsFindTheirObjectsAndTheirOwnMaps) {
+  const int kCount = 300;
+  std::vector<HWND> windows;
+  std::vector<std::unique_ptr<CBaseProbe>> objects;
+  for (int i = 0; i < kCount; ++i) {
+    windows.push_back(m_Windows.Child(m_Parent, 2000 + i, {0, 0, 10, 10}));
+    ASSERT_NE(windows.back(), nullptr);
+    objects.push_back(i % 2 ? std::make_unique<CDerivedProbe>() : std::make_unique<CBaseProbe>());
+    ASSERT_TRUE(objects.back()->SubclassWindow(windows.back()));
+  }
+  // Let every third go, then check all of them twice over.
+  for (int i = 0; i < kCount; i += 3) EXPECT_EQ(objects[i]->UnsubclassWindow(), windows[i]);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCount; ++i) {
+      const bool bound = i % 3 != 0;
+      EXPECT_EQ(CWnd::FromHandlePermanent(windows[i]), bound ? objects[i].get() : nullptr) << i;
+      const LRESULT answer = ::SendMessageW(windows[i], WM_APP + 2, 5, 0);
+      EXPECT_EQ(answer, !bound ? 0 : (i % 2 ? 10 : 12)) << i;
+    }
+  }
+  // Bound again after being let go.
+  for (int i = 0; i < kCount; i += 3) ASSERT_TRUE(objects[i]->SubclassWindow(windows[i]));
+  for (int i = 0; i < kCount; ++i) EXPECT_EQ(CWnd::FromHandlePermanent(windows[i]), objects[i].get()) << i;
+  for (int i = kCount - 1; i >= 0; --i) objects[i]->UnsubclassWindow();
+  for (int i = 0; i < kCount; ++i) EXPECT_EQ(CWnd::FromHandlePermanent(windows[i]), nullptr) << i;
 }
 
 TEST_F(FrameworkTest, DestroyedWindowsLetGoOfTheirObjects) {
@@ -275,6 +306,12 @@ TEST(ListCtrl, GetItemTextReadsTheWholeTextOfALongCell) {
   EXPECT_EQ(text.Str(), g_cellText);
   ASSERT_GE(g_bufferSizes.size(), 2u);
   EXPECT_GT(g_bufferSizes.back(), 601);
+
+  // Around the size of the first read: a text that fills it is read again.
+  for (size_t length : {254u, 255u, 256u, 511u, 512u}) {
+    g_cellText.assign(length, u'q');
+    EXPECT_EQ(list.GetItemText(0, 0).Str(), g_cellText) << length;
+  }
 
   g_cellText = u"short";
   EXPECT_EQ(list.GetItemText(0, 0).Str(), u"short");

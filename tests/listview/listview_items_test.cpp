@@ -52,6 +52,22 @@ TEST_F(ListViewItems, InsertReturnsTheIndexAndAppendsPastTheEnd) {
   EXPECT_EQ(inserted[2].item, 1);
 }
 
+// Without LVS_OWNERDATA the count announces rows to come: it makes none,
+// leaves the rows there as they are, and fails only for a count there is
+// no memory for.
+TEST_F(ListViewItems, SetItemCountMakesRoomButNoRows) {
+  EXPECT_EQ(AddRow(u"kept", 0), 0);
+  EXPECT_EQ(Send(LVM_SETITEMCOUNT, 100000, 0), TRUE);
+  EXPECT_EQ(Send(LVM_GETITEMCOUNT), 1);
+  EXPECT_EQ(Cell(0, 0), u"kept");
+  for (int i = 1; i < 50; ++i) EXPECT_EQ(AddRow(u"more"), i);
+  EXPECT_EQ(Send(LVM_SETITEMCOUNT, 0, 0), TRUE);
+  EXPECT_EQ(Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(-1), 0), TRUE);  // a negative count asks for nothing
+  EXPECT_EQ(Send(LVM_GETITEMCOUNT), 50);
+  EXPECT_EQ(Cell(0, 0), u"kept");
+  EXPECT_EQ(Cell(49, 0), u"more");
+}
+
 TEST_F(ListViewItems, StartUpSequenceFillsEveryCell) {
   // Insert with text, set the item data, then every cell including column 0.
   int row = AddRow(u"Portland");

@@ -1,7 +1,10 @@
 #include "listview_group_band.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
+#include "listview_groups.h"
 #include "listview_layout.h"
 
 namespace rt::listview {
@@ -60,15 +63,13 @@ bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && 
 }  // namespace
 
 const Group* FindGroup(const ListViewState& s, int id) {
-  for (const Group& g : s.groups)
-    if (g.id == id) return &g;
-  return nullptr;
+  const int position = GroupPosition(s, id);
+  return position < 0 ? nullptr : &s.groups[static_cast<size_t>(position)];
 }
 
 Group* FindGroup(ListViewState& s, int id) {
-  for (Group& g : s.groups)
-    if (g.id == id) return &g;
-  return nullptr;
+  const int position = GroupPosition(s, id);
+  return position < 0 ? nullptr : &s.groups[static_cast<size_t>(position)];
 }
 
 int GroupHeaderHeight(int fontHeight, const Group& g) {
@@ -78,12 +79,24 @@ int GroupHeaderHeight(int fontHeight, const Group& g) {
 int GroupFooterHeight(int fontHeight) { return 2 * kFooterPadding + fontHeight; }
 
 void PlaceGroupBands(const std::vector<Group>& groups, const FontMetrics& font, Layout& l) {
+  // Groups often share their task link, subtitle and footer texts, and
+  // measuring a text costs far more than finding it again: each distinct
+  // text is measured once per pass. The keys view the groups' own texts,
+  // which stay as they are while the bands are placed.
+  std::unordered_map<std::u16string_view, int> widths;
+  FontMetrics measured{font.height, [&](std::u16string_view text) {
+                         auto found = widths.find(text);
+                         if (found != widths.end()) return found->second;
+                         const int width = font.TextWidth(text);
+                         widths.emplace(text, width);
+                         return width;
+                       }};
   int width = l.client.right - l.client.left;
   for (size_t position = 0; position < l.groupSpans.size() && position < groups.size(); ++position) {
     const GroupSpan& span = l.groupSpans[position];
     const Group& g = groups[position];
-    if (span.headerLine >= 0) PlaceHeader(g, font, width, l.lines[span.headerLine]);
-    if (span.footerLine >= 0) PlaceFooter(g, font, width, l.lines[span.footerLine]);
+    if (span.headerLine >= 0) PlaceHeader(g, measured, width, l.lines[span.headerLine]);
+    if (span.footerLine >= 0) PlaceFooter(g, measured, width, l.lines[span.footerLine]);
   }
 }
 

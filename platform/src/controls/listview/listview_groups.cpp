@@ -58,10 +58,41 @@ void ApplyFocusState(ListViewState& s, int id, const LVGROUP* g) {
 
 UINT ReportedGroupState(const ListViewState& s, const Group& g) { return g.state | GroupFocusState(s, g); }
 
-int GroupPosition(const ListViewState& s, int id) {
+// The index from group ids to positions is updated where groups are added
+// at the end or removed all at once, and made again on the next look-up
+// after anything else that moves them. A look-up that finds it out of step
+// with the groups (another count, or a position that holds another id)
+// makes it again as well, so it never answers differently from a scan.
+namespace {
+
+void MarkGroupIndexStale(const ListViewState& s) { s.groupIndex.indexed = SIZE_MAX; }
+
+void RebuildGroupIndex(const ListViewState& s) {
+  auto& index = s.groupIndex;
+  index.positionOf.clear();
   for (size_t i = 0; i < s.groups.size(); ++i)
-    if (s.groups[i].id == id) return static_cast<int>(i);
-  return -1;
+    index.positionOf.emplace(s.groups[i].id, static_cast<int>(i));  // the first of equal ids stays
+  index.indexed = s.groups.size();
+}
+
+int IndexedPosition(const ListViewState& s, int id) {
+  auto found = s.groupIndex.positionOf.find(id);
+  if (found == s.groupIndex.positionOf.end()) return -1;
+  const int position = found->second;
+  const bool current = position < static_cast<int>(s.groups.size()) && s.groups[position].id == id;
+  return current ? position : -2;
+}
+
+}  // namespace
+
+int GroupPosition(const ListViewState& s, int id) {
+  if (s.groupIndex.indexed != s.groups.size()) RebuildGroupIndex(s);
+  int position = IndexedPosition(s, id);
+  if (position == -2) {
+    RebuildGroupIndex(s);
+    position = IndexedPosition(s, id);
+  }
+  return position < 0 ? -1 : position;
 }
 
 LRESULT EnableGroupView(ListViewState& s, bool enable) {
@@ -85,7 +116,14 @@ LRESULT InsertGroup(ListViewState& s, int index, const LVGROUP* group) {
   if (group->mask & LVGF_STATE) g.state = group->state & ~kGroupFocusStates;
   int count = static_cast<int>(s.groups.size());
   if (index < 0 || index > count) index = count;
+  const int id = g.id;
   s.groups.insert(s.groups.begin() + index, std::move(g));
+  if (index == count && s.groupIndex.indexed == static_cast<size_t>(count)) {
+    s.groupIndex.positionOf.emplace(id, index);  // appended: nothing else moved
+    s.groupIndex.indexed = s.groups.size();
+  } else {
+    MarkGroupIndexStale(s);
+  }
   if (s.groupView) InvalidateLayout(s);
   return index;
 }
@@ -96,6 +134,7 @@ LRESULT RemoveGroup(ListViewState& s, int id) {
   // Rows keep the id of the removed group and stay hidden until reassigned.
   if (s.focusedGroup == id) DropGroupFocus(s);
   s.groups.erase(s.groups.begin() + position);
+  MarkGroupIndexStale(s);
   if (s.groupView) InvalidateLayout(s);
   return position;
 }
@@ -103,6 +142,8 @@ LRESULT RemoveGroup(ListViewState& s, int id) {
 LRESULT RemoveAllGroups(ListViewState& s) {
   DropGroupFocus(s);
   s.groups.clear();
+  s.groupIndex.positionOf.clear();
+  s.groupIndex.indexed = 0;
   if (s.groupView) InvalidateLayout(s);
   return 0;
 }
@@ -133,6 +174,7 @@ LRESULT SetGroupInfo(ListViewState& s, int id, const LVGROUP* group) {
   if (newId) {
     if (s.focusedGroup == g.id) s.focusedGroup = group->iGroupId;  // the focus stays with the group
     g.id = group->iGroupId;
+    MarkGroupIndexStale(s);
   }
   const int result = g.id;
   if (s.groupView) InvalidateLayout(s);
@@ -197,6 +239,7 @@ LRESULT SortGroups(ListViewState& s, PFNLVGROUPCOMPARE compare, void* context) {
   sorted.reserve(count);
   for (int position : order) sorted.push_back(std::move(s.groups[position]));
   s.groups = std::move(sorted);
+  MarkGroupIndexStale(s);
   if (s.groupView) InvalidateLayout(s);
   return 1;
 }

@@ -15,6 +15,9 @@
 // (WM_MOUSEHOVER is answered when it comes).
 #include <windowsx.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "common/control_font.h"
 #include "listview_background.h"
 #include "listview_callbacks.h"
@@ -119,6 +122,23 @@ LRESULT HitTestMessage(ListViewState& s, WPARAM extended, LVHITTESTINFO* info, b
   return item;
 }
 
+// Without LVS_OWNERDATA the count only says how many rows are coming: room
+// is made for them, so that adding them one by one does not move the rows.
+// FALSE when there is no memory for that many.
+LRESULT ReserveItems(ListViewState& s, int count) {
+  try {
+    if (count > 0) {
+      s.rows.reserve(static_cast<size_t>(count));
+      s.itemIds.reserve(static_cast<size_t>(count));
+    }
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  } catch (const std::length_error&) {
+    return FALSE;
+  }
+  return TRUE;
+}
+
 LRESULT RedrawItems(ListViewState& s, int first, int last) {
   for (int i = std::max(first, 0); i <= last && i < ItemCount(s); ++i) InvalidateItem(s, i);
   return TRUE;
@@ -182,7 +202,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_SETITEMTEXTW: return SetItemText(s, w, Ptr<const LVITEMW>(lParam));
     case LVM_GETITEMTEXTW: return GetItemText(s, w, Ptr<LVITEMW>(lParam));
     case LVM_GETITEMCOUNT: return ItemCount(s);
-    case LVM_SETITEMCOUNT: return TRUE;  // no virtual lists: nothing to reserve
+    case LVM_SETITEMCOUNT: return ReserveItems(s, w);
     case LVM_DELETEITEM: return DeleteItem(s, w);
     case LVM_DELETEALLITEMS: return DeleteAllItems(s);
     case LVM_SETITEMSTATE: return SetItemState(s, w, Ptr<const LVITEMW>(lParam));

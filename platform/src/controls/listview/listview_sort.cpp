@@ -8,28 +8,6 @@
 
 namespace rt::listview {
 
-bool RefusedWhileSorting(const ListViewState& s, UINT msg, LRESULT* answer) {
-  if (!s.sorting) return false;
-  switch (msg) {
-    case LVM_INSERTITEMW:
-    case LVM_INSERTGROUP:
-    case LVM_INSERTGROUPSORTED:
-    case LVM_REMOVEGROUP:
-      *answer = -1;
-      return true;
-    case LVM_DELETEITEM:
-    case LVM_DELETEALLITEMS:
-    case LVM_SORTITEMSEX:
-    case LVM_SORTITEMS:
-    case LVM_SORTGROUPS:
-    case LVM_REMOVEALLGROUPS:  // its answer means nothing; the groups stay
-      *answer = 0;
-      return true;
-    default:
-      return false;
-  }
-}
-
 LRESULT RunSort(ListViewState* state, const std::function<LRESULT(ListViewState&)>& sort) {
   state->sorting = true;
   LRESULT result = sort(*state);
@@ -41,34 +19,37 @@ LRESULT RunSort(ListViewState* state, const std::function<LRESULT(ListViewState&
   return result;
 }
 
-std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after,
-                                 const std::function<void(int)>& willCompare) {
-  // Bottom-up merge sort: runs of `width` are merged pairwise into `merged`.
-  // Every index stays inside its run whatever `after` answers.
-  std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
-  std::iota(order.begin(), order.end(), 0);
-  std::vector<int> merged(order.size());
-  for (int width = 1; width < count; width *= 2) {
-    for (int low = 0; low < count; low += 2 * width) {
-      const int middle = std::min(low + width, count);
-      const int high = std::min(low + 2 * width, count);
-      int left = low, right = middle, out = low;
-      while (left < middle && right < high) {
-        // The next comparison takes whichever front does not move now,
-        // and the successor of the one that does.
-        if (willCompare) {
-          if (left + 1 < middle) willCompare(order[left + 1]);
-          if (right + 1 < high) willCompare(order[right + 1]);
-        }
-        merged[out++] = after(order[left], order[right]) ? order[right++] : order[left++];
-      }
-      while (left < middle) merged[out++] = order[left++];
-      while (right < high) merged[out++] = order[right++];
+namespace {
+
+// Puts row order[pos] at position pos for every pos, in the list itself:
+// each cycle of the permutation is walked once with one row held aside.
+// A second list as large as this one would cost as much again in memory
+// that is new to the process (a page fault every 32 rows).
+void PermuteRows(std::vector<Row>& rows, const std::vector<int>& order) {
+  const size_t n = rows.size();
+  std::vector<bool> placed(n, false);
+  for (size_t start = 0; start < n; ++start) {
+    if (placed[start]) continue;
+    if (static_cast<size_t>(order[start]) == start) {
+      placed[start] = true;
+      continue;
     }
-    order.swap(merged);
+    Row held = std::move(rows[start]);
+    size_t at = start;
+    for (;;) {
+      placed[at] = true;
+      const size_t from = static_cast<size_t>(order[at]);
+      if (from == start) {
+        rows[at] = std::move(held);
+        break;
+      }
+      rows[at] = std::move(rows[from]);
+      at = from;
+    }
   }
-  return order;
 }
+
+}  // namespace
 
 LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool byIndex) {
   if (!compare) return FALSE;
@@ -80,9 +61,12 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
   // new position -> old item index
   // Rows are read in a random order, one or two per comparison; each is
   // fetched ahead so that large lists do not wait on memory at every step.
+  // A row need not start on a cache line: its last byte may lie one line
+  // further than its size suggests.
   const auto fetchRow = [&](int index) {
     const char* row = reinterpret_cast<const char*>(&s.rows[static_cast<size_t>(index)]);
     for (size_t offset = 0; offset < sizeof(Row); offset += 64) __builtin_prefetch(row + offset);
+    __builtin_prefetch(row + sizeof(Row) - 1);
   };
   const std::vector<int> order = SortedPositions(
       n,
@@ -93,14 +77,9 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
       fetchRow);
   if (s.destroyedWhileSorting || ItemCount(s) != n) return FALSE;
 
-  std::vector<Row> sorted;
-  sorted.reserve(n);
   std::vector<int> newIndexOf(n);
-  for (int pos = 0; pos < n; ++pos) {
-    sorted.push_back(std::move(s.rows[order[pos]]));
-    newIndexOf[order[pos]] = pos;
-  }
-  s.rows = std::move(sorted);
+  for (int pos = 0; pos < n; ++pos) newIndexOf[order[pos]] = pos;
+  PermuteRows(s.rows, order);
   NoteRowsReordered(s, order);
   for (int* index : {&s.focusedItem, &s.selectionMark, &s.hotItem, &s.pressedItem})
     if (*index >= 0 && *index < n) *index = newIndexOf[*index];

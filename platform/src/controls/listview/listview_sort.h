@@ -11,15 +11,38 @@
 // other gives some order of the same rows, never a broken list.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 #include "listview_state.h"
 
 namespace rt::listview {
 
 // True when `msg` must not be carried out because a sort is running; then
-// `answer` is its failure result.
-bool RefusedWhileSorting(const ListViewState& s, UINT msg, LRESULT* answer);
+// `answer` is its failure result. Inline: every message asks.
+inline bool RefusedWhileSorting(const ListViewState& s, UINT msg, LRESULT* answer) {
+  if (!s.sorting) return false;
+  switch (msg) {
+    case LVM_INSERTITEMW:
+    case LVM_INSERTGROUP:
+    case LVM_INSERTGROUPSORTED:
+    case LVM_REMOVEGROUP:
+      *answer = -1;
+      return true;
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SORTITEMSEX:
+    case LVM_SORTITEMS:
+    case LVM_SORTGROUPS:
+    case LVM_REMOVEALLGROUPS:  // its answer means nothing; the groups stay
+      *answer = 0;
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Runs one sort with ListViewState::sorting set. When the comparator
 // destroyed the window meanwhile, frees the state and answers 0.
@@ -31,10 +54,45 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
 
 // Positions 0 .. count-1 in the order `after(a, b)` gives (true when
 // position a belongs after position b); equal ones keep their order.
-// `willCompare`, when given, hears of each position a comparison or two
-// ahead of the one that reads it, so its data can be brought into the
-// cache while the current comparison runs.
-std::vector<int> SortedPositions(int count, const std::function<bool(int, int)>& after,
-                                 const std::function<void(int)>& willCompare = nullptr);
+// `willCompare(p)` hears of each position a comparison or two ahead of the
+// one that reads it, so its data can be brought into the cache while the
+// current comparison runs. Both are called directly (a template, not a
+// function object): a sort of many rows makes millions of these calls.
+template <class After, class WillCompare>
+std::vector<int> SortedPositions(int count, After after, WillCompare willCompare) {
+  // Bottom-up merge sort: runs of `width` are merged pairwise into `merged`.
+  // Every index stays inside its run whatever `after` answers.
+  std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
+  std::iota(order.begin(), order.end(), 0);
+  std::vector<int> merged(order.size());
+  for (int width = 1; width < count; width *= 2) {
+    for (int low = 0; low < count; low += 2 * width) {
+      const int middle = std::min(low + width, count);
+      const int high = std::min(low + 2 * width, count);
+      int left = low, right = middle, out = low;
+      while (left < middle && right < high) {
+        // The next comparison takes whichever front does not move now,
+        // and the successor of the one that does; the one after it may
+        // take the successors' successors. Rows are asked for two
+        // comparisons ahead, as one comparison can be shorter than a
+        // read from memory.
+        if (left + 1 < middle) willCompare(order[left + 1]);
+        if (right + 1 < high) willCompare(order[right + 1]);
+        if (left + 2 < middle) willCompare(order[left + 2]);
+        if (right + 2 < high) willCompare(order[right + 2]);
+        merged[out++] = after(order[left], order[right]) ? order[right++] : order[left++];
+      }
+      while (left < middle) merged[out++] = order[left++];
+      while (right < high) merged[out++] = order[right++];
+    }
+    order.swap(merged);
+  }
+  return order;
+}
+
+template <class After>
+std::vector<int> SortedPositions(int count, After after) {
+  return SortedPositions(count, after, [](int) {});
+}
 
 }  // namespace rt::listview

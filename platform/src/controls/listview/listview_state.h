@@ -20,7 +20,9 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "listview_cells.h"
@@ -171,6 +173,12 @@ struct ListViewState {
   std::vector<int> itemIds;
   SubItemStates subItemStates;
   std::vector<Group> groups;
+  // group id -> group position, kept by listview_groups.cpp (GroupPosition).
+  struct GroupIndex {
+    std::unordered_map<int, int> positionOf;
+    size_t indexed = 0;  // groups.size() it was made for; SIZE_MAX: stale
+  };
+  mutable GroupIndex groupIndex;
   int nextItemId = 0;        // the id the next inserted row gets
   UINT callbackMask = 0;     // LVM_SETCALLBACKMASK: state bits asked of the parent
   DWORD hoverTime = HOVER_DEFAULT;  // LVM_SETHOVERTIME

@@ -101,6 +101,7 @@ void DestroyRecursive(Window* w, bool withDestroy = true) {
   Unlink(w);
   auto it = m.windows.find(hwnd);
   if (it != m.windows.end()) {
+    SetHandleSlot(hwnd, nullptr);
     m.graveyard.push_back(std::move(it->second));
     m.windows.erase(it);
   }
@@ -157,6 +158,7 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
   w->rect = RECT{x, y, x + width, y + height};
   w->client = RECT{0, 0, width, height};
   m.windows[w->handle] = std::move(record);
+  SetHandleSlot(w->handle, w);
   if (parent)
     parent->children.push_back(w);  // new children go to the bottom: tab order = creation order
   else

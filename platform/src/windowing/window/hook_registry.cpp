@@ -20,6 +20,8 @@ std::vector<TeardownObserver>& TeardownObservers() {
 
 }  // namespace
 
+bool g_messageObserved = false;  // constant-initialised: set by a static initialiser's registration too
+
 std::vector<MessageObserver>& MessageObservers() {
   static std::vector<MessageObserver> observers;
   return observers;
@@ -36,7 +38,9 @@ bool AddBuiltinClassRegistrar(ClassRegistrar registrar) {
 }
 
 void AddMessageObserver(MessageObserver observer) {
-  if (observer) MessageObservers().push_back(std::move(observer));
+  if (!observer) return;
+  MessageObservers().push_back(std::move(observer));
+  g_messageObserved = true;
 }
 
 void AddIdleObserver(IdleObserver observer) {

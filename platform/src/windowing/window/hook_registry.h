@@ -10,8 +10,11 @@ namespace rt {
 
 void RunClassRegistrars();
 void NotifyTeardown(Window* window);
-// The lists themselves, so that the hot paths test them for emptiness
-// before building an event.
+// Whether any message observer is registered: what every message tests
+// before building an event, a flag rather than a call.
+extern bool g_messageObserved;
+inline bool AnyMessageObserver() { return g_messageObserved; }
+// The lists themselves.
 std::vector<MessageObserver>& MessageObservers();
 std::vector<IdleObserver>& IdleObservers();
 void NotifyMessage(MessageStage stage, const MessageEvent& event);

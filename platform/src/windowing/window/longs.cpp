@@ -6,8 +6,10 @@
 
 using namespace rt;
 
-extern "C" LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) {
-  Window* w = FindWindowRecord(hwnd);
+namespace {
+
+// GetWindowLongPtrW of everything but the extra bytes, and its failures.
+__attribute__((noinline)) LONG_PTR ReadWindowLong(Window* w, int index) {
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
@@ -28,20 +30,37 @@ extern "C" LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) {
     case GWLP_USERDATA:
       return w->userData;
   }
-  if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-    LONG_PTR value;
-    std::memcpy(&value, w->extra.data() + index, sizeof(value));
-    return value;
-  }
   SetLastError(ERROR_INVALID_PARAMETER);
   return 0;
 }
 
+}  // namespace
+
+// The extra bytes first: a control reads its state pointer there at every
+// message.
+extern "C" LONG_PTR WINAPI GetWindowLongPtrW(HWND hwnd, int index) {
+  Window* w = LookUpRecord(hwnd);
+  if (w && index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
+    LONG_PTR value;
+    std::memcpy(&value, w->extra.data() + index, sizeof(value));
+    return value;
+  }
+  return ReadWindowLong(w, index);
+}
+
 extern "C" LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
-  Window* w = FindWindowRecord(hwnd);
+  Window* w = LookUpRecord(hwnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
+  }
+  // The extra bytes first: a dialog writes its message result there for
+  // every message it gets.
+  if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
+    LONG_PTR old;
+    std::memcpy(&old, w->extra.data() + index, sizeof(old));
+    std::memcpy(w->extra.data() + index, &value, sizeof(value));
+    return old;
   }
   LONG_PTR old = GetWindowLongPtrW(hwnd, index);
   switch (index) {
@@ -83,10 +102,6 @@ extern "C" LONG_PTR WINAPI SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR valu
     case GWLP_USERDATA:
       w->userData = value;
       return old;
-  }
-  if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
-    std::memcpy(w->extra.data() + index, &value, sizeof(value));
-    return old;
   }
   SetLastError(ERROR_INVALID_PARAMETER);
   return 0;

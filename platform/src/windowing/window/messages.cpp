@@ -15,17 +15,32 @@ using namespace rt;
 
 namespace rt {
 
-LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam) {
-  WindowManager& m = Manager();
-  HWND hwnd = w->handle;
-  if (!proc) return 0;
-  if (!MessageObservers().empty())
-    NotifyMessage(MessageStage::Call, MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
+namespace {
+
+// CallProc with the message observers told before and after.
+__attribute__((noinline)) LRESULT CallObservedProc(WindowManager& m, HWND hwnd, WNDPROC proc, UINT msg,
+                                                   WPARAM wParam, LPARAM lParam) {
+  NotifyMessage(MessageStage::Call, MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
   ++m.sendDepth;
   LRESULT result = proc(hwnd, msg, wParam, lParam);
   --m.sendDepth;
-  if (!MessageObservers().empty())
-    NotifyMessage(MessageStage::Return, MessageEvent{hwnd, msg, wParam, lParam, result, m.sendDepth});
+  NotifyMessage(MessageStage::Return, MessageEvent{hwnd, msg, wParam, lParam, result, m.sendDepth});
+  m.changedSinceIdle = true;
+  return result;
+}
+
+}  // namespace
+
+// Every sent and dispatched message passes here: without observers it is
+// the call, the nesting count and the change mark, nothing else. The
+// manager is read again after the call rather than kept across it.
+LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!proc) return 0;
+  if (AnyMessageObserver()) return CallObservedProc(Manager(), w->handle, proc, msg, wParam, lParam);
+  ++g_manager->sendDepth;  // a window exists, so the manager does
+  LRESULT result = proc(w->handle, msg, wParam, lParam);
+  WindowManager& m = *g_manager;
+  --m.sendDepth;
   m.changedSinceIdle = true;
   return result;
 }
@@ -96,20 +111,40 @@ bool TakeFrom(std::deque<MSG>& queue, LPMSG out, HWND hwnd, UINT minMsg, UINT ma
 
 // A subclass passing a message on to the procedure it replaced: the same
 // message still, so it is neither traced nor shown to the test hooks again.
+// The change is marked before the call, so that the call is the last thing
+// done here; the send that brought the message marks it again afterwards.
 extern "C" LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!proc) return 0;
-  LRESULT result = proc(hwnd, msg, wParam, lParam);
-  Manager().changedSinceIdle = true;
-  return result;
+  if (g_manager) g_manager->changedSinceIdle = true;  // without it there are no windows to change
+  return proc(hwnd, msg, wParam, lParam);
 }
 
-extern "C" LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Window* w = FindWindowRecord(hwnd);
+namespace {
+
+// SendMessageW when a message observer is registered or the handle names
+// no window.
+__attribute__((noinline)) LRESULT SendObservedOrFailed(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = LookUpRecord(hwnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
   return CallProc(w, w->proc, msg, wParam, lParam);
+}
+
+}  // namespace
+
+// The common way, a look-up and the call, apart from the rare ones, so that
+// nothing is kept across the call but what the nesting count needs.
+extern "C" LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = g_manager && !AnyMessageObserver() ? LookUpRecord(hwnd) : nullptr;
+  if (!w || !w->proc) return SendObservedOrFailed(hwnd, msg, wParam, lParam);
+  ++g_manager->sendDepth;
+  LRESULT result = w->proc(hwnd, msg, wParam, lParam);
+  WindowManager& m = *g_manager;
+  --m.sendDepth;
+  m.changedSinceIdle = true;
+  return result;
 }
 
 extern "C" BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -118,7 +153,7 @@ extern "C" BOOL WINAPI PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     return FALSE;
   }
   WindowManager& m = Manager();
-  if (!MessageObservers().empty())
+  if (AnyMessageObserver())
     NotifyMessage(MessageStage::Post, MessageEvent{hwnd, msg, wParam, lParam, 0, m.sendDepth});
   MSG posted{hwnd, msg, wParam, lParam, GetTickCount(), m.cursorPos};
   m.posted.push_back(posted);
@@ -209,7 +244,7 @@ extern "C" LRESULT WINAPI DispatchMessageW(const MSG* msg) {
   if (!msg) return 0;
   Window* w = FindWindowRecord(msg->hwnd);
   if (!w) return 0;
-  if (!MessageObservers().empty())
+  if (AnyMessageObserver())
     NotifyMessage(MessageStage::Dispatch,
                   MessageEvent{msg->hwnd, msg->message, msg->wParam, msg->lParam, 0, Manager().sendDepth});
   LRESULT result = CallProc(w, w->proc, msg->message, msg->wParam, msg->lParam);

@@ -158,16 +158,24 @@ extern "C" BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     for (Window* w : Manager().topLevels) InvalidateWholeWindow(w, erase != FALSE);
     return TRUE;
   }
-  Window* w = FindWindowRecord(hwnd);
+  Window* w = LookUpRecord(hwnd);
   if (!w) return FALSE;
-  RECT client{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-  RECT r = client;
-  if (rect) IntersectRect(&r, rect, &client);
-  if (IsRectEmpty(&r)) return TRUE;
-  if (w->hasUpdate)
-    UnionRect(&w->update, &w->update, &r);
-  else
+  // The rectangle arithmetic of IntersectRect and UnionRect, written out:
+  // a list-view invalidates once per changed row.
+  RECT r{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+  if (rect) {
+    r.left = std::max(r.left, rect->left);
+    r.top = std::max(r.top, rect->top);
+    r.right = std::min(r.right, rect->right);
+    r.bottom = std::min(r.bottom, rect->bottom);
+  }
+  if (r.left >= r.right || r.top >= r.bottom) return TRUE;
+  RECT& u = w->update;
+  if (w->hasUpdate && u.left < u.right && u.top < u.bottom) {
+    u = RECT{std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right), std::max(u.bottom, r.bottom)};
+  } else {
     w->update = r;
+  }
   w->hasUpdate = true;
   if (erase) w->eraseNeeded = true;
   Manager().changedSinceIdle = true;

@@ -12,11 +12,14 @@ namespace rt {
 // The host is made with the window manager: making it sets the display
 // (system/display.h) that screen sizes and DPI are answered from, so it
 // is the host's before anything is measured or placed on the screen.
-WindowManager& Manager() {
+WindowManager* g_manager = nullptr;  // constant-initialised: safe before any constructor runs
+
+WindowManager& MakeManager() {
   static WindowManager* manager = [] {  // lives until process exit
     host::CurrentHost();
     return new WindowManager();
   }();
+  g_manager = manager;
   return *manager;
 }
 
@@ -26,11 +29,17 @@ HWND AllocateHandle() {
   return reinterpret_cast<HWND>(m.nextHandle);
 }
 
-Window* FindWindowRecord(HWND hwnd) {
-  if (!hwnd) return nullptr;
-  WindowManager& m = Manager();
-  auto it = m.windows.find(hwnd);
-  return it == m.windows.end() ? nullptr : it->second.get();
+Window* FindWindowRecord(HWND hwnd) { return LookUpRecord(hwnd); }
+
+void SetHandleSlot(HWND hwnd, Window* w) {
+  std::vector<Window*>& slots = Manager().byHandle;
+  const size_t slot = HandleSlot(hwnd);
+  if (slot == SIZE_MAX) return;
+  if (slot >= slots.size()) {
+    if (!w) return;
+    slots.resize(slot + 1, nullptr);
+  }
+  slots[slot] = w;
 }
 
 static bool SameClassName(const std::u16string& a, const char16_t* b) {

@@ -10,6 +10,7 @@
 
 #include "host/host.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -28,14 +29,22 @@ struct PendingCharacters {
   bool system = false;  // Alt was down: WM_SYSCHAR instead of WM_CHAR
 };
 
+// Handles are kHandleBase + 2, + 4, ... in creation order and never reused,
+// so a handle's slot in WindowManager::byHandle is its distance from the
+// base in steps of two.
+constexpr uintptr_t kHandleBase = 0x10010;
+
 struct WindowManager {
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+  // The same live records by handle slot (HandleSlot): every message looks
+  // its window up, and this look-up is an index. Null where a window is gone.
+  std::vector<Window*> byHandle;
   // Records of destroyed windows, freed when no message is being sent, so
   // that a caller up the stack that still holds a pointer stays safe.
   std::vector<std::unique_ptr<Window>> graveyard;
   std::vector<Window*> topLevels;  // z-order, bottom first
   std::vector<std::unique_ptr<WindowClass>> classes;
-  uintptr_t nextHandle = 0x10010;
+  uintptr_t nextHandle = kHandleBase;
   ATOM nextAtom = 0xC000;
   bool builtinsRegistered = false;
 
@@ -75,9 +84,31 @@ struct WindowManager {
   bool inIdle = false;
 };
 
-WindowManager& Manager();
+// The one window manager, made with the host on first use (registry.cpp).
+extern WindowManager* g_manager;
+WindowManager& MakeManager();
+inline WindowManager& Manager() { return g_manager ? *g_manager : MakeManager(); }
+
 void EnsureBuiltinClasses();
 HWND AllocateHandle();
+
+// Slot of a handle in byHandle; SIZE_MAX for a value no handle can have.
+inline size_t HandleSlot(HWND hwnd) {
+  const uintptr_t value = reinterpret_cast<uintptr_t>(hwnd);
+  if (value <= kHandleBase || (value & 1) != 0) return SIZE_MAX;
+  return (value - kHandleBase) >> 1;
+}
+
+// FindWindowRecord (window.h) for the hot paths of this folder. Before the
+// manager exists no window does, so looking up does not make it.
+inline Window* LookUpRecord(HWND hwnd) {
+  if (!g_manager) return nullptr;
+  const std::vector<Window*>& slots = g_manager->byHandle;
+  const size_t slot = HandleSlot(hwnd);
+  return slot < slots.size() ? slots[slot] : nullptr;
+}
+// Enters or clears a record's slot as the window is made or freed.
+void SetHandleSlot(HWND hwnd, Window* w);
 
 // Message plumbing (messages.cpp).
 LRESULT CallProc(Window* w, WNDPROC proc, UINT msg, WPARAM wParam, LPARAM lParam);
