@@ -82,6 +82,8 @@ std::unique_ptr<FontObject> MakeFont(const LOGFONTW& lf) {
 
 FontObject* DefaultFont() { return FindFont(GetStockObject(SYSTEM_FONT)); }
 
+void StartLoadingFonts() { pango_cairo_font_map_get_default(); }
+
 PangoContext* MeasureContext() {
   static PangoContext* context = [] {
     PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
