@@ -120,6 +120,7 @@ bool X11Host::PollEvent(HostEvent* event) {
 }
 
 void X11Host::WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) {
+  ShowDueCursors();
   bool ready = !injected_.empty() || !translated_.empty();
   if (!ready) {
     XFlush(display_);

@@ -113,7 +113,7 @@ class X11Host : public Host {
     bool popup = false;
     bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
-    bool cursorDefined = false;  // carries the current cursor (set once it is mapped)
+    bool cursorDefined = false;  // carries the current cursor (set once it is mapped and drawn)
     bool shownOnce = false;       // shown at least once: later moves are the program's own
     bool movedByProgram = false;  // moved after it was shown (USPosition from then on)
     bool modal = false;      // _NET_WM_STATE_MODAL asked for
@@ -163,6 +163,7 @@ class X11Host : public Host {
   // x11_pointer.cpp
   Cursor CursorFor(Shape shape);
   void ShowCursorOn(HostWindow& w);
+  void ShowDueCursors();
   // x11_events.cpp: one X event into a host event; false when it makes none.
   bool Translate(XEvent& xe, HostEvent* out);
   bool TranslateStructure(XEvent& xe, HostEvent* out);
@@ -195,6 +196,7 @@ class X11Host : public Host {
   system::FontRendering fontRendering_;
   std::map<Shape, Cursor> cursors_;
   Shape cursorShape_ = Shape::Arrow;
+  bool cursorsDue_ = false;  // a window was mapped and waits for its cursor
   ::Window grabbed_ = 0;
 };
 

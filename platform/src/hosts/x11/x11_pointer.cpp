@@ -57,6 +57,16 @@ void X11Host::SetCursorShape(Shape shape) {
   if (sent) XFlush(display_);
 }
 
+// A window just mapped takes its cursor when the program next waits for
+// events, that is once the window's first frame is drawn: making the
+// cursor reads the cursor theme, which the frame does not need.
+void X11Host::ShowDueCursors() {
+  if (!cursorsDue_) return;
+  cursorsDue_ = false;
+  for (auto& entry : windows_)
+    if (entry.second.mapped) ShowCursorOn(entry.second);
+}
+
 void X11Host::ShowCursorOn(HostWindow& w) {
   if (w.cursorDefined) return;
   w.cursorDefined = true;
