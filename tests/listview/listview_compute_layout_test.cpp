@@ -10,6 +10,7 @@
 // 23 (36 with a subtitle) and a footer band 19.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ using rt::listview::GroupSpan;
 using rt::listview::Layout;
 using rt::listview::LayoutInput;
 using rt::listview::ListViewState;
+using rt::listview::ScrollOffsets;
 using rt::listview::Row;
 
 constexpr int kCharWidth = 7;
@@ -216,7 +218,7 @@ TEST(ListViewComputeLayout, GroupViewLinesTable) {
     const Layout l = ComputeLayout(s, Input()).layout;
     EXPECT_EQ(Describe(l), c.lines) << c.what;
     EXPECT_EQ(l.lineOfItem, c.lineOfItem) << c.what;
-    const int bottom = l.lines.empty() ? 0 : l.lines.back().top + l.lines.back().height;
+    const long long bottom = l.lines.empty() ? 0 : l.lines.back().top + l.lines.back().height;
     EXPECT_EQ(l.contentHeight, bottom) << c.what;
   }
 }
@@ -387,6 +389,44 @@ TEST(ListViewComputeLayout, ScrollBarsWhenTheClientIsSmallerThanTheContent) {
   }
 }
 
+// Positions are 64-bit: 100,000 rows of a 45,000-pixel font end past 2^32
+// pixels, and every line's top is exact. Without group view the bar counts
+// rows and the offset stops at the last row's top (no row fits the body);
+// with it the bar counts pixels, its figures stopping at the int range,
+// while the offset reaches the content's end.
+TEST(ListViewComputeLayout, LinesPastTheIntRangeKeepExactTops) {
+  constexpr int kRows = 100000, kRowHeight = 45001;
+  for (bool groupView : {false, true}) {
+    SCOPED_TRACE(groupView ? "group view" : "rows only");
+    ListViewState s = State({100}, kRows, std::vector<int>(kRows, 1));
+    s.groupView = groupView;
+    if (groupView) s.groups = {MakeGroup(1)};
+    s.scrollY = 1LL << 40;
+    LayoutInput in = Input();
+    in.font = TestFont(kRowHeight - 1);
+    const ComputedLayout c = ComputeLayout(s, in);
+    const Layout& l = c.layout;
+    const long long header = groupView ? l.lines[0].height : 0;
+    const int first = groupView ? 1 : 0;  // the line of row 0
+    const int body = l.client.bottom - l.bodyTop;
+    EXPECT_EQ(l.rowHeight, kRowHeight);
+    EXPECT_EQ(l.lines.back().top, header + (kRows - 1LL) * kRowHeight);
+    EXPECT_EQ(l.contentHeight, header + static_cast<long long>(kRows) * kRowHeight);
+    EXPECT_GT(l.contentHeight, 1LL << 32);
+    EXPECT_EQ(l.lines[first + 47721].top, header + 47721LL * kRowHeight);  // the first row past 2^31
+    EXPECT_TRUE(l.vertical.shown);
+    if (groupView) {
+      EXPECT_EQ(l.vertical.max, INT_MAX - 1);
+      EXPECT_EQ(l.vertical.page, body);
+      EXPECT_EQ(c.scroll.y, l.contentHeight - body);
+    } else {
+      EXPECT_EQ(l.vertical.max, kRows - 1);
+      EXPECT_EQ(l.vertical.page, 0);  // not even one row fits the body
+      EXPECT_EQ(c.scroll.y, l.lines.back().top);
+    }
+  }
+}
+
 // When the frame does not give the client rectangle the layout predicted
 // (no room for a bar), the layout is fitted to the one it gives: the bars
 // chosen stay, ranges, offsets and band parts follow the new rectangle.
@@ -400,7 +440,7 @@ TEST(ListViewComputeLayout, FittingToAnotherClientKeepsTheLinesAndTheBars) {
   ComputedLayout c = ComputeLayout(s, Input());
   ASSERT_TRUE(c.layout.vertical.shown);
   const std::string lines = Describe(c.layout);
-  c.scroll = POINT{0, 900};
+  c.scroll = ScrollOffsets{0, 900};
   FitLayoutToClient(s, TestFont(), RECT{0, 0, 400, 350}, 24, c);
   EXPECT_EQ(Describe(c.layout), lines);
   EXPECT_TRUE(c.layout.vertical.shown);

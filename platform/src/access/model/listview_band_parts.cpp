@@ -24,8 +24,7 @@ bool ReadGroupBandParts(HWND list, int groupId, GroupBandParts* parts) {
   }
   if (span.footerLine >= 0) {
     const listview::DisplayLine& footer = l.lines[span.footerLine];
-    parts->footer = RECT{l.client.left, listview::ContentToClientY(*s, footer.top), l.client.right,
-                         listview::ContentToClientY(*s, footer.top + footer.height)};
+    parts->footer = listview::LineRect(*s, footer);
   }
   return true;
 }

@@ -152,7 +152,7 @@ ComputedLayout ComputeLayout(const ListViewState& s, const LayoutInput& in, Layo
   l.headerHeight = in.headerHeight;
   l.bodyTop = BodyTop(s, in.headerHeight);
   const RECT client = ChooseScrollBars(in, l);
-  c.scroll = POINT{s.scrollX, s.scrollY};
+  c.scroll = ScrollOffsets{s.scrollX, s.scrollY};
   FitLayoutToClient(s, in.font, client, in.headerHeight, c);
   return c;
 }
@@ -163,13 +163,12 @@ void FitLayoutToClient(const ListViewState& s, const FontMetrics& font, const RE
   l.client = client;
   l.headerHeight = headerHeight;
   l.bodyTop = BodyTop(s, headerHeight);
-  c.scroll.x = std::clamp(static_cast<int>(c.scroll.x), 0, MaxScrollX(l));
-  c.scroll.y = std::clamp(static_cast<int>(c.scroll.y), 0, MaxScrollY(l, s.groupView));
+  c.scroll.x = std::clamp(c.scroll.x, 0, MaxScrollX(l));
+  c.scroll.y = std::clamp(c.scroll.y, 0LL, MaxScrollY(l, s.groupView));
 
   const int unit = VerticalUnit(l, s.groupView);
-  const int body = std::max(0, static_cast<int>(client.bottom) - l.bodyTop);
-  l.vertical.max = l.vertical.shown ? RoundUpToUnit(l.contentHeight, unit) / unit - 1 : 0;
-  l.vertical.page = l.vertical.shown ? body / unit : 0;
+  l.vertical.max = l.vertical.shown ? BarUnits(RoundUpToUnit(l.contentHeight, unit), unit) - 1 : 0;
+  l.vertical.page = l.vertical.shown ? BodyHeightOf(l) / unit : 0;
   l.horizontal.max = l.horizontal.shown ? l.contentWidth - 1 : 0;
   l.horizontal.page = l.horizontal.shown ? std::max(0, static_cast<int>(client.right)) : 0;
 

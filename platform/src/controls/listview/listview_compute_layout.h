@@ -31,9 +31,15 @@ struct LayoutInput {
   int itemHeight = 0;     // an owner-drawn list's row height (WM_MEASUREITEM); 0 = from the font
 };
 
+// Scroll offsets in content pixels; y is 64-bit, as content y is.
+struct ScrollOffsets {
+  int x = 0;
+  long long y = 0;
+};
+
 struct ComputedLayout {
   Layout layout;  // dirty is false
-  POINT scroll{};  // the state's scroll offsets kept inside the content
+  ScrollOffsets scroll;  // the state's scroll offsets kept inside the content
 };
 
 // `recycled` lends its storage: a list of 100 000 rows lays out faster in

@@ -1,6 +1,7 @@
 #include "listview_group_band.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 #include <unordered_map>
 
@@ -103,7 +104,8 @@ void PlaceGroupBands(const std::vector<Group>& groups, const FontMetrics& font, 
 BandPart BandPartAt(const ListViewState& s, int line, POINT client) {
   const DisplayLine& d = s.layout.lines[line];
   int x = client.x - s.layout.client.left;
-  int y = client.y - ContentToClientY(s, d.top);
+  // The band is under the point, so the distance from its top fits an int.
+  int y = static_cast<int>(std::clamp<long long>(ContentYOf(s, client.y) - d.top, INT_MIN, INT_MAX));
   if (d.kind == DisplayLine::Kind::GroupHeader) {
     if (Inside(d.collapse, x, y)) return BandPart::Collapse;
     if (Inside(d.task, x, y)) return BandPart::Task;
@@ -114,8 +116,11 @@ BandPart BandPartAt(const ListViewState& s, int line, POINT client) {
 }
 
 RECT BandPartRect(const ListViewState& s, const DisplayLine& d, const RECT& part) {
+  // Parts lie inside their band, so they move with the band's (clamped) top.
+  int top = 0, bottom = 0;
+  LineSpan(s, d, &top, &bottom);
   RECT r = part;
-  OffsetRect(&r, s.layout.client.left, ContentToClientY(s, d.top));
+  OffsetRect(&r, s.layout.client.left, top);
   return r;
 }
 

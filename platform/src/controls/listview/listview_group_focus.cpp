@@ -64,9 +64,7 @@ void InvalidateGroupFocus(ListViewState& s) {
   }
   int line = FocusedHeaderLine(s);
   if (line < 0) return;
-  const DisplayLine& d = s.layout.lines[line];
-  const int top = ContentToClientY(s, d.top);
-  RECT band{s.layout.client.left, top, s.layout.client.right, top + d.height};
+  const RECT band = LineRect(s, s.layout.lines[line]);
   InvalidateRect(s.hwnd, &band, TRUE);
 }
 

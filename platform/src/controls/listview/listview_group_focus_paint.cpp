@@ -15,9 +15,8 @@ void PaintGroupFocus(ListViewState& s, HDC dc, const DisplayLine& d) {
     InflateRect(&focus, 2, 1);
   } else {
     // Around the band, where the Explorer look lights it under the mouse.
-    const RECT& client = s.layout.client;
-    const int top = ContentToClientY(s, d.top);
-    focus = RECT{client.left + 1, top, client.right - 1, top + d.height};
+    focus = LineRect(s, d);
+    InflateRect(&focus, -1, 0);
   }
   DrawFocusRect(dc, &focus);
 }

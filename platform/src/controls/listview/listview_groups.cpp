@@ -203,15 +203,18 @@ LRESULT GetGroupRect(ListViewState& s, int id, RECT* rect) {
   const DisplayLine& header = l.lines[headerLine];
   switch (rect->top) {
     case LVGGR_GROUP: {
+      // A group may be taller than the int range: each edge is clamped (ClientSpan).
       const DisplayLine& first = l.lines[span.firstLine];
       const DisplayLine& last = l.lines[span.lastLine];
-      *rect = RECT{l.client.left, ContentToClientY(s, first.top), l.client.right,
-                   ContentToClientY(s, last.top + last.height)};
+      *rect = RECT{l.client.left, 0, l.client.right, 0};
+      int top = 0, bottom = 0;
+      ClientSpan(s, first.top, last.top + last.height, &top, &bottom);
+      rect->top = top;
+      rect->bottom = bottom;
       return TRUE;
     }
     case LVGGR_HEADER:
-      *rect = RECT{l.client.left, ContentToClientY(s, header.top), l.client.right,
-                   ContentToClientY(s, header.top + header.height)};
+      *rect = LineRect(s, header);
       return TRUE;
     case LVGGR_LABEL:
       if (span.headerLine < 0) return FALSE;

@@ -1,6 +1,7 @@
 #include "listview_hit_test.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "listview_group_band.h"
 #include "listview_item_rects.h"
@@ -46,9 +47,11 @@ int SubItemHitTest(ListViewState& s, LVHITTESTINFO* info) {
     return -1;
   }
   info->iSubItem = column;
-  const int firstTop = ContentToClientY(s, 0);
-  const int row = (info->pt.y - firstTop) / l.rowHeight;  // truncated toward zero
-  if (row == -1 || row >= ItemCount(s)) {
+  // Content y over the row height, truncated toward zero; far above the
+  // first row of a tall list the quotient is kept at INT_MIN.
+  const long long quotient = ContentYOf(s, info->pt.y) / l.rowHeight;
+  const int row = static_cast<int>(std::max<long long>(quotient, INT_MIN));
+  if (row == -1 || quotient >= ItemCount(s)) {
     info->flags = LVHT_NOWHERE;
     return -1;
   }

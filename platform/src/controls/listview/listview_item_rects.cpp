@@ -15,18 +15,16 @@ bool IsListView(const ListViewState& s) { return s.view == LV_VIEW_LIST; }
 
 // Client top and bottom of row `item`: its display line when it is shown,
 // else where a row of that index would be (rows are evenly spaced without
-// group view).
+// group view). A row far from the view keeps its height at the limit of
+// client coordinates (LineSpan).
 bool RowSpan(ListViewState& s, int item, bool anyIndex, int* top, int* bottom) {
   const Layout& l = s.layout;
   if (IsItem(s, item) && l.lineOfItem[item] >= 0) {
-    const DisplayLine& d = l.lines[l.lineOfItem[item]];
-    *top = ContentToClientY(s, d.top);
-    *bottom = ContentToClientY(s, d.top + d.height);
+    LineSpan(s, l.lines[l.lineOfItem[item]], top, bottom);
     return true;
   }
   if (!anyIndex) return false;
-  *top = ContentToClientY(s, item * l.rowHeight);
-  *bottom = *top + l.rowHeight;
+  LineSpan(s, static_cast<long long>(item) * l.rowHeight, l.rowHeight, top, bottom);
   return true;
 }
 

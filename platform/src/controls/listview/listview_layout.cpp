@@ -8,6 +8,7 @@
 #include "listview_compute_layout.h"
 #include "listview_group_band.h"
 #include "listview_scroll.h"
+#include "listview_scroll_range.h"
 
 namespace rt::listview {
 namespace {
@@ -47,7 +48,7 @@ void Store(ListViewState& s, ComputedLayout&& c) {
 // Lays the stored layout out again when the window's client rectangle or
 // the header's height is not the one it was computed for, starting from
 // the scroll offsets `scroll`.
-void FitToWindow(ListViewState& s, const RECT& client, int headerHeight, POINT scroll) {
+void FitToWindow(ListViewState& s, const RECT& client, int headerHeight, ScrollOffsets scroll) {
   if (EqualRect(&client, &s.layout.client) && headerHeight == s.layout.headerHeight) return;
   controls::ControlFontDC dc(s.hwnd, s.font);
   ComputedLayout c{s.layout, scroll};
@@ -70,7 +71,7 @@ void EnsureLayout(ListViewState& s) {
   Layout& l = s.layout;
   if (!l.dirty) return;
   l.dirty = false;
-  const POINT requested{s.scrollX, s.scrollY};
+  const ScrollOffsets requested{s.scrollX, s.scrollY};
   LayoutInput in = MeasureInput(s);
   {
     controls::ControlFontDC dc(s.hwnd, s.font);
@@ -89,7 +90,7 @@ void EnsureLayout(ListViewState& s) {
   FitToWindow(s, client, s.layout.headerHeight, requested);
   SetScrollRanges(s);
   GetClientRect(s.hwnd, &client);
-  FitToWindow(s, client, s.layout.headerHeight, POINT{s.scrollX, s.scrollY});
+  FitToWindow(s, client, s.layout.headerHeight, ScrollOffsets{s.scrollX, s.scrollY});
   PlaceHeader(s);
   s.layout.dirty = false;
 }
@@ -97,8 +98,7 @@ void EnsureLayout(ListViewState& s) {
 void VisibleLines(ListViewState& s, int top, int bottom, int* first, int* last) {
   EnsureLayout(s);
   const auto& lines = s.layout.lines;
-  int contentTop = top - s.layout.bodyTop + s.scrollY;
-  int contentBottom = bottom - s.layout.bodyTop + s.scrollY;
+  const long long contentTop = ContentYOf(s, top), contentBottom = ContentYOf(s, bottom);
   auto begin = std::partition_point(lines.begin(), lines.end(), [&](const DisplayLine& d) {
     return d.top + d.height <= contentTop;
   });
@@ -110,7 +110,7 @@ void VisibleLines(ListViewState& s, int top, int bottom, int* first, int* last) 
 
 int BodyHeight(ListViewState& s) {
   EnsureLayout(s);
-  return std::max(0, static_cast<int>(s.layout.client.bottom) - s.layout.bodyTop);
+  return BodyHeightOf(s.layout);
 }
 
 int TopIndex(ListViewState& s) {
@@ -125,6 +125,27 @@ int TopIndex(ListViewState& s) {
 int CountPerPage(ListViewState& s) {
   EnsureLayout(s);
   return s.layout.rowHeight > 0 ? std::max(0, BodyHeight(s) / s.layout.rowHeight) : 0;
+}
+
+void LineSpan(const ListViewState& s, long long top, int height, int* clientTop, int* clientBottom) {
+  const long long h = std::clamp(height, 0, kFarClientY);
+  const long long at = std::clamp<long long>(ClientYOf(s, top), -kFarClientY, kFarClientY - h);
+  *clientTop = static_cast<int>(at);
+  *clientBottom = static_cast<int>(at + h);
+}
+
+RECT LineRect(const ListViewState& s, const DisplayLine& d) {
+  RECT r{s.layout.client.left, 0, s.layout.client.right, 0};
+  int top = 0, bottom = 0;
+  LineSpan(s, d, &top, &bottom);
+  r.top = top;
+  r.bottom = bottom;
+  return r;
+}
+
+void ClientSpan(const ListViewState& s, long long top, long long bottom, int* clientTop, int* clientBottom) {
+  *clientTop = static_cast<int>(std::clamp<long long>(ClientYOf(s, top), -kFarClientY, kFarClientY));
+  *clientBottom = static_cast<int>(std::clamp<long long>(ClientYOf(s, bottom), -kFarClientY, kFarClientY));
 }
 
 }  // namespace rt::listview

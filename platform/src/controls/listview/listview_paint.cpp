@@ -253,9 +253,7 @@ void PaintGroupBand(ListViewState& s, PaintContext& pc, PaintCustomDraw& paint, 
     DrawBandText(pc.dc, group->footer, BandPartRect(s, d, d.label), kGroupText);
     return;
   }
-  const RECT& client = s.layout.client;
-  const int top = ContentToClientY(s, d.top);
-  const RECT band{client.left, top, client.right, top + d.height};
+  const RECT band = LineRect(s, d);
   ItemCustomDraw custom =
       ItemCustomDraw::ForGroup(paint, s, *group, band, BandPartRect(s, d, d.label), kGroupText);
   if (!custom.Skips()) DrawGroupHeader(s, pc, d, *group, band, ResolvedTextColor(s, custom.TextColor()));
@@ -282,12 +280,15 @@ void PaintGridLines(ListViewState& s, PaintContext& pc, int first, int last) {
   const Layout& l = s.layout;
   for (int i = first; i < last; ++i) {
     const DisplayLine& d = l.lines[i];
-    if (d.kind == DisplayLine::Kind::Row)
-      PaintGridBand(s, pc, ContentToClientY(s, d.top), ContentToClientY(s, d.top + d.height));
+    if (d.kind != DisplayLine::Kind::Row) continue;
+    int top = 0, bottom = 0;
+    LineSpan(s, d, &top, &bottom);
+    PaintGridBand(s, pc, top, bottom);
   }
   if (s.groupView || l.rowHeight <= 0) return;
-  int y = ContentToClientY(s, l.contentHeight);
-  y = std::max(y, l.bodyTop);
+  const long long end = ClientYOf(s, l.contentHeight);
+  if (end >= l.client.bottom) return;
+  int y = std::max(static_cast<int>(end), l.bodyTop);
   for (; y < pc.paint.bottom && y < l.client.bottom; y += l.rowHeight)
     if (y + l.rowHeight > pc.paint.top) PaintGridBand(s, pc, y, y + l.rowHeight);
 }

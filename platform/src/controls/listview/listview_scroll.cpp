@@ -18,6 +18,9 @@ constexpr int kWheelRows = 3;
 // Pixels per vertical scroll-bar unit.
 int VerticalUnitOf(const ListViewState& s) { return VerticalUnit(s.layout, s.groupView); }
 
+// The vertical offset as the bar counts it.
+int VerticalBarPos(const ListViewState& s) { return BarUnits(s.scrollY, VerticalUnitOf(s)); }
+
 void SetBar(HWND hwnd, int bar, const ScrollBarRange& range, int pos) {
   SCROLLINFO si{};
   si.cbSize = sizeof(si);
@@ -43,35 +46,30 @@ void ShowScrollBars(ListViewState& s) {
 
 void SetScrollRanges(ListViewState& s) {
   const Layout& l = s.layout;
-  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? s.scrollY / VerticalUnitOf(s) : 0);
+  SetBar(s.hwnd, SB_VERT, l.vertical, l.vertical.shown ? VerticalBarPos(s) : 0);
   SetBar(s.hwnd, SB_HORZ, l.horizontal, l.horizontal.shown ? s.scrollX : 0);
 }
 
-void ClampScroll(ListViewState& s) {
-  s.scrollX = std::clamp(s.scrollX, 0, MaxScrollX(s.layout));
-  s.scrollY = std::clamp(s.scrollY, 0, MaxScrollY(s.layout, s.groupView));
-}
-
-void ScrollTo(ListViewState& s, int x, int y) {
+void ScrollTo(ListViewState& s, long long x, long long y) {
   EnsureLayout(s);
-  int oldX = s.scrollX, oldY = s.scrollY;
-  s.scrollX = x;
-  s.scrollY = y;
-  ClampScroll(s);
+  const int oldX = s.scrollX;
+  const long long oldY = s.scrollY;
+  s.scrollX = static_cast<int>(std::clamp<long long>(x, 0, MaxScrollX(s.layout)));
+  s.scrollY = std::clamp<long long>(y, 0, MaxScrollY(s.layout, s.groupView));
   if (s.scrollX == oldX && s.scrollY == oldY) return;
   if (s.scrollX != oldX) {
     SetScrollPos(s.hwnd, SB_HORZ, s.scrollX, TRUE);
     PlaceHeader(s);
   }
-  if (s.scrollY != oldY) SetScrollPos(s.hwnd, SB_VERT, s.scrollY / VerticalUnitOf(s), TRUE);
+  if (s.scrollY != oldY) SetScrollPos(s.hwnd, SB_VERT, VerticalBarPos(s), TRUE);
   InvalidateAll(s);
 }
 
 LRESULT OnVScroll(ListViewState& s, int code) {
   EnsureLayout(s);
-  int unit = VerticalUnitOf(s);
-  int page = std::max(unit, (BodyHeight(s) / unit) * unit);
-  int y = s.scrollY;
+  const int unit = VerticalUnitOf(s);
+  const long long page = std::max(unit, (BodyHeight(s) / unit) * unit);
+  long long y = s.scrollY;
   switch (code) {
     case SB_LINEUP: y -= unit; break;
     case SB_LINEDOWN: y += unit; break;
@@ -84,7 +82,7 @@ LRESULT OnVScroll(ListViewState& s, int code) {
       SCROLLINFO si{};
       si.cbSize = sizeof(si);
       si.fMask = SIF_TRACKPOS;
-      if (GetScrollInfo(s.hwnd, SB_VERT, &si)) y = si.nTrackPos * unit;
+      if (GetScrollInfo(s.hwnd, SB_VERT, &si)) y = static_cast<long long>(si.nTrackPos) * unit;
       break;
     }
     default: return 0;
@@ -124,7 +122,7 @@ LRESULT OnMouseWheel(ListViewState& s, int delta) {
   int notches = s.wheelRemainder / WHEEL_DELTA;
   if (!notches) return 0;
   s.wheelRemainder -= notches * WHEEL_DELTA;
-  ScrollTo(s, s.scrollX, s.scrollY - notches * kWheelRows * s.layout.rowHeight);
+  ScrollTo(s, s.scrollX, s.scrollY - static_cast<long long>(notches) * kWheelRows * s.layout.rowHeight);
   return 0;
 }
 
@@ -145,10 +143,11 @@ LRESULT ScrollByPixels(ListViewState& s, int dx, int dy) {
   NotifyScroll(s, LVN_BEGINSCROLL, dx, dy);
   if (StateOf(hwnd) != &s) return TRUE;
   EnsureLayout(s);
-  int unit = VerticalUnitOf(s);
-  // Whole rows without group view, rounded away from zero as the platform does.
-  int rows = dy > 0 ? (dy + unit - 1) / unit : -((-dy + unit - 1) / unit);
-  ScrollTo(s, s.scrollX + dx, s.scrollY + rows * unit);
+  const long long unit = VerticalUnitOf(s), by = dy;
+  // Whole rows without group view, rounded away from zero as the platform
+  // does; in 64 bits, so that any dy is a distance.
+  const long long rows = by > 0 ? (by + unit - 1) / unit : -((-by + unit - 1) / unit);
+  ScrollTo(s, static_cast<long long>(s.scrollX) + dx, s.scrollY + rows * unit);
   NotifyScroll(s, LVN_ENDSCROLL, dx, dy);
   return TRUE;
 }
@@ -163,16 +162,15 @@ bool EnsureLineVisible(ListViewState& s, int line, bool partialOk) {
   EnsureLayout(s);
   if (line < 0 || line >= static_cast<int>(s.layout.lines.size())) return false;
   const DisplayLine& d = s.layout.lines[line];
-  int body = BodyHeight(s);
-  int top = s.scrollY, bottom = s.scrollY + body;
-  bool fully = d.top >= top && d.top + d.height <= bottom;
-  bool partly = d.top < bottom && d.top + d.height > top;
+  const long long body = BodyHeight(s);
+  const long long top = s.scrollY, bottom = s.scrollY + body;
+  const bool fully = d.top >= top && d.top + d.height <= bottom;
+  const bool partly = d.top < bottom && d.top + d.height > top;
   if (fully || (partialOk && partly)) return true;
-  int y = s.scrollY;
-  if (d.top < top)
-    y = d.top;
-  else
-    y = RoundUpToUnit(d.top + d.height - body, VerticalUnitOf(s));
+  // Above the view: to its top. Below it: its bottom at the body's bottom,
+  // rounded up to a whole unit, but never past its top (a line taller
+  // than the body shows from its top).
+  const long long y = d.top < top ? d.top : std::min(d.top, RoundUpToUnit(d.top + d.height - body, VerticalUnitOf(s)));
   ScrollTo(s, s.scrollX, y);
   return true;
 }

@@ -3,7 +3,9 @@
 //
 // Positions: horizontal in pixels (GetScrollPos(SB_HORZ) = ListViewState::
 // scrollX); vertical in rows without group view (as the platform reports
-// them) and in pixels with it. ListViewState::scrollY is always pixels.
+// them) and in pixels with it. ListViewState::scrollY is always pixels, in
+// 64 bits; what reaches the bar is clamped to its int range
+// (listview_scroll_range.h).
 #pragma once
 
 #include "listview_state.h"
@@ -15,10 +17,9 @@ namespace rt::listview {
 void ShowScrollBars(ListViewState& s);
 // Layout: gives both bars the layout's ranges and the current offsets.
 void SetScrollRanges(ListViewState& s);
-// Keeps the scroll offsets inside the content.
-void ClampScroll(ListViewState& s);
-// Moves the view to (x, y) content pixels (clamped) and repaints.
-void ScrollTo(ListViewState& s, int x, int y);
+// Moves the view to (x, y) content pixels (kept inside the content) and
+// repaints.
+void ScrollTo(ListViewState& s, long long x, long long y);
 
 LRESULT OnVScroll(ListViewState& s, int code);
 LRESULT OnHScroll(ListViewState& s, int code);

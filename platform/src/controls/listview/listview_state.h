@@ -66,12 +66,16 @@ struct Group {
 
 // One horizontal band of the report body.
 struct DisplayLine {
-  enum class Kind { Row, GroupHeader, GroupFooter };
-  Kind kind = Kind::Row;
+  enum class Kind : unsigned char { Row, GroupHeader, GroupFooter };
+  // Content coordinates (0 = top of the first line), in 64 bits: a list of
+  // a million rows of a tall font reaches past 2^31 pixels. Only what
+  // reaches the 32-bit API is converted (listview_layout.h). First, so
+  // that the 8-byte alignment costs no padding.
+  long long top = 0;
+  int height = 0;
   int item = -1;     // item index for Kind::Row, else -1
   int groupId = -1;  // the group the line belongs to, -1 without group view
-  int top = 0;       // content coordinates (0 = top of the first line)
-  int height = 0;
+  Kind kind = Kind::Row;
   // Group bands only: parts relative to the band's top-left corner, which
   // lies at the client's left edge (bands do not scroll sideways). Empty
   // rectangles for parts the group does not have.
@@ -81,6 +85,8 @@ struct DisplayLine {
   RECT collapse{};  // collapse button (LVGS_COLLAPSIBLE), right end
   RECT rule{};      // the line drawn between the header text and the right parts
 };
+// Every row has a line: a million rows lay out in 104 MB of them.
+static_assert(sizeof(DisplayLine) <= 104, "a display line grew");
 
 // Where one group's bands and rows lie among the display lines (group view);
 // -1 for parts that are not shown (a hidden or empty group, a collapsed
@@ -109,12 +115,12 @@ struct Layout {
   bool dirty = true;
   RECT client{};          // client rect once the scroll bars below are shown
   int headerHeight = 0;   // 0 with LVS_NOCOLUMNHEADER
-  int bodyTop = 0;        // client y of content y = 0 (header + grid gap)
+  int bodyTop = 0;        // client y where the body starts (header + grid gap)
   int rowHeight = 0;
   int fontHeight = 0;
   int stateImageWidth = 0;  // 16 with check boxes, else 0
   int contentWidth = 0;     // sum of the column widths
-  int contentHeight = 0;    // sum of the line heights
+  long long contentHeight = 0;  // sum of the line heights and the gaps between groups
   std::vector<int> columnOrder;  // column order -> column index
   std::vector<int> columnLeft;   // column index -> content x of its left edge
   std::vector<DisplayLine> lines;
@@ -200,7 +206,10 @@ struct ListViewState {
   RECT headerPlaced{};  // where PlaceHeader last put the header, client coordinates
 
   int scrollX = 0;  // horizontal offset in pixels (= GetScrollPos(SB_HORZ))
-  int scrollY = 0;  // vertical offset in content pixels
+  // Vertical offset in content pixels: the content y at the top of the
+  // body. 64-bit, as content y is (listview_layout.h); whole rows without
+  // group view. GetScrollPos(SB_VERT) is it in VerticalUnit()s.
+  long long scrollY = 0;
   int wheelRemainder = 0;  // WM_MOUSEWHEEL delta not yet turned into rows
 
   std::u16string typeAhead;  // characters typed for incremental search

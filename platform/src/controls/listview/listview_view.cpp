@@ -1,6 +1,7 @@
 #include "listview_view.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "listview_header.h"
 #include "listview_layout.h"
@@ -37,7 +38,7 @@ LRESULT SetView(ListViewState& s, DWORD view) {
 LRESULT GetOrigin(ListViewState& s, POINT* origin) {
   if (!origin || !IsIconView(s)) return FALSE;
   EnsureLayout(s);
-  *origin = POINT{s.scrollX, s.scrollY};
+  *origin = POINT{s.scrollX, static_cast<LONG>(std::min<long long>(ScrollOriginY(s), INT_MAX))};
   return TRUE;
 }
 

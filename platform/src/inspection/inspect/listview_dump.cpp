@@ -89,8 +89,7 @@ BandRects BandRectsOf(ListViewState& s, size_t position) {
   }
   if (span.footerLine >= 0) {
     const DisplayLine& footer = l.lines[span.footerLine];
-    RECT band{l.client.left, ContentToClientY(s, footer.top), l.client.right,
-              ContentToClientY(s, footer.top + footer.height)};
+    const RECT band = LineRect(s, footer);
     rects.footer = JsonScreenRect(s.hwnd, ToScreen(s.hwnd, band));
   }
   return rects;
