@@ -30,6 +30,9 @@
 class CWnd;
 class CWinApp;
 class CDataExchange;
+namespace afx {
+struct RoutedMessages;
+}
 
 // ------------------------------------------------------------ value types
 
@@ -156,8 +159,10 @@ class CWnd : public CCmdTarget {
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
   // Routes one message through the message map; unhandled ones go to
-  // DefWindowProc.
-  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // DefWindowProc. Not virtual: a class takes part in its window's messages
+  // through its message map (and OnWndMsg), and AfxWndProc passes a message
+  // that no entry of the class's maps names straight to DefWindowProc.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // The processing the window had before the framework took it over.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -169,9 +174,9 @@ class CWnd : public CCmdTarget {
   virtual void PostNcDestroy() {}
 
   // Map lookup with the framework's routing of commands and notifications.
-  // WindowProc asks it about WM_COMMAND, WM_NOTIFY and the messages that
-  // the class's message map has an entry for; every other message goes to
-  // DefWindowProc straight away.
+  // WindowProc asks it about WM_COMMAND, WM_NOTIFY, WM_HELP and the
+  // messages that the class's message map has an entry for; every other
+  // message goes to DefWindowProc straight away.
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -200,13 +205,21 @@ class CWnd : public CCmdTarget {
  private:
   // WindowProc's way for messages the map may have an entry for.
   LRESULT RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam);
-  // AfxWndProc's way when no object is bound, and for WM_NCDESTROY.
-  static LRESULT HandleRareMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // AfxWndProc's ways (wnd.cpp): a message for `wnd`; one for a window
+  // other than the one found last; one the class's maps may answer; the
+  // window's last message, WM_NCDESTROY.
+  static LRESULT Deliver(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleMessageToOtherWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleRoutedMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleLastMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   // GetMessageMap() of the complete object, taken when it is attached to
   // its window: what WindowProc looks each message up in.
   const AFX_MSGMAP* m_pMessageMap = nullptr;
   const AFX_MSGMAP* OwnMessageMap() const { return m_pMessageMap ? m_pMessageMap : GetMessageMap(); }
+  // The messages that map routes, taken with it: the rest go straight to
+  // DefWindowProc. Null (every message routed) until then.
+  const afx::RoutedMessages* m_pRoutedMessages = nullptr;
 
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 };

@@ -25,22 +25,21 @@ struct HandledMessage {
 // objects were made since the outermost one began (handle_maps.cpp).
 // Every message passes here, so the scope below is inline.
 extern const HandledMessage* g_currentMessage;
-extern int g_dispatchDepth;
 extern bool g_temporariesMade;
 void DeleteTemporaryObjects();
 
 // Marks one message as being handled for as long as it lives. When the
-// outermost one ends, the temporary objects are deleted.
+// outermost one ends (the one with no message before it), the temporary
+// objects are deleted.
 class DispatchScope {
  public:
   DispatchScope(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       : m_Message{hwnd, message, wParam, lParam}, m_Previous(g_currentMessage) {
     g_currentMessage = &m_Message;
-    ++g_dispatchDepth;
   }
   ~DispatchScope() {
     g_currentMessage = m_Previous;
-    if (--g_dispatchDepth == 0 && g_temporariesMade) DeleteTemporaryObjects();
+    if (!m_Previous && g_temporariesMade) DeleteTemporaryObjects();
   }
   DispatchScope(const DispatchScope&) = delete;
   DispatchScope& operator=(const DispatchScope&) = delete;
@@ -63,8 +62,9 @@ extern HandleTable<HWND, CWnd*>* g_permanentWindows;
 extern HWND g_lastFoundHandle;
 extern CWnd* g_lastFoundWindow;
 HandleTable<HWND, CWnd*>& PermanentWindows();
+// While no handle is remembered both are null, so a null handle finds null.
 inline CWnd* FindPermanentWindow(HWND hwnd) {
-  if (hwnd && hwnd == g_lastFoundHandle) return g_lastFoundWindow;
+  if (hwnd == g_lastFoundHandle) return g_lastFoundWindow;
   CWnd* wnd = g_permanentWindows ? g_permanentWindows->Find(hwnd) : nullptr;
   if (wnd) {
     g_lastFoundHandle = hwnd;
@@ -99,30 +99,25 @@ inline const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT mess
   return WalkAndRemember(slot, map, message, code, id);
 }
 
-// Plain messages (no code, no id) have a cache of their own that keeps
-// only whether an entry exists: the question WindowProc asks of every
-// message, answered with two comparisons.
-struct PlainLookUp {
-  const AFX_MSGMAP* map;  // null: an empty slot
-  UINT message;
-  bool hasEntry;
+// Which message numbers a class's windows must route through its message
+// map: those an entry of its maps (or of its bases' maps) names, and those
+// OnWndMsg routes by itself (WM_COMMAND, WM_NOTIFY, WM_HELP). One bit per
+// number below kRoutedMessageLimit, set for a routed one; numbers from the
+// limit on are always routed. Maps are static tables, so a class's bits are
+// worked out once, when its first window is attached, and kept.
+const UINT kRoutedMessageLimit = 0x10000;
+struct RoutedMessages {
+  uint64_t bits[kRoutedMessageLimit / 64];
 };
-const unsigned kPlainCacheBits = 8;
-extern PlainLookUp g_plainCache[1u << kPlainCacheBits];
+// The bits of `map` and its bases; null when there is no memory for them
+// (then every message is routed).
+const RoutedMessages* RoutedMessagesOf(const AFX_MSGMAP* map);
 
-inline PlainLookUp& PlainSlot(const AFX_MSGMAP* map, UINT message) {
-  const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(map)) ^ (static_cast<uint64_t>(message) << 32);
-  return g_plainCache[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlainCacheBits)];
+// True when no entry of the class's maps can answer the message: WindowProc
+// passes it on at once. Inline: WindowProc asks it of every message first.
+inline bool PassesStraightOn(const RoutedMessages* routed, UINT message) {
+  return routed && message < kRoutedMessageLimit && !((routed->bits[message >> 6] >> (message & 63)) & 1);
 }
-
-// True when the plain cache knows that `map` and its bases have no entry
-// for the message; false when they have one or it does not know yet.
-inline bool IsKnownToHaveNoEntry(const AFX_MSGMAP* map, UINT message) {
-  const PlainLookUp& slot = PlainSlot(map, message);
-  return slot.map == map && slot.message == message && !slot.hasEntry;
-}
-// Looks the plain message up and remembers the answer in the plain cache.
-void RememberPlainLookUp(const AFX_MSGMAP* map, UINT message);
 
 // A temporary object of the given type for `hwnd` (one per handle and type).
 CWnd* TemporaryWindow(HWND hwnd, std::type_index type, CWnd* (*make)());

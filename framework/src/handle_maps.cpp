@@ -36,7 +36,6 @@ HandleTable<HWND, CWnd*>& PermanentWindows() {
   g_lastFoundWindow = nullptr;
   return *g_permanentWindows;
 }
-int g_dispatchDepth = 0;
 bool g_temporariesMade = false;
 
 CWnd* TemporaryWindow(HWND hwnd, std::type_index type, CWnd* (*make)()) {
@@ -93,6 +92,7 @@ BOOL CWnd::Attach(HWND hWnd) {
   afx::PermanentWindows().Set(hWnd, this);
   m_hWnd = hWnd;
   m_pMessageMap = GetMessageMap();  // the object is complete by now
+  m_pRoutedMessages = afx::RoutedMessagesOf(m_pMessageMap);
   return TRUE;
 }
 
@@ -105,6 +105,7 @@ HWND CWnd::Detach() {
   m_hWnd = nullptr;
   m_pfnSuper = nullptr;
   m_pMessageMap = nullptr;
+  m_pRoutedMessages = nullptr;
   return hWnd;
 }
 

@@ -6,8 +6,14 @@
 // answer (an entry, or none) stays right for good. The cache is direct
 // mapped: a key that lands on a taken slot replaces what was there, and the
 // next look-up of the displaced key walks the maps again. Messages are
-// handled on one thread, so the cache is not locked.
+// handled on one thread, so the cache is not locked. Before any look-up,
+// each class's table of routed message numbers (afx_internal.h) sends the
+// messages no entry names straight on.
 #include "afx_internal.h"
+
+#include <memory>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -37,11 +43,42 @@ const AFX_MSGMAP_ENTRY* WalkAndRemember(CachedLookUp& slot, const AFX_MSGMAP* ma
   return entry;
 }
 
-PlainLookUp g_plainCache[1u << kPlainCacheBits];
+namespace {
 
-void RememberPlainLookUp(const AFX_MSGMAP* map, UINT message) {
-  if (!map) return;
-  PlainSlot(map, message) = PlainLookUp{map, message, FindMessageEntry(map, message, 0, 0) != nullptr};
+void Route(RoutedMessages& routed, UINT message) {
+  if (message < kRoutedMessageLimit) routed.bits[message >> 6] |= uint64_t{1} << (message & 63);
+}
+
+// One table per class with windows, made when its first window is attached.
+struct MadeTable {
+  const AFX_MSGMAP* map;
+  std::unique_ptr<RoutedMessages> routed;
+};
+std::vector<MadeTable>& MadeTables() {
+  static std::vector<MadeTable> tables;
+  return tables;
+}
+
+}  // namespace
+
+const RoutedMessages* RoutedMessagesOf(const AFX_MSGMAP* map) {
+  if (!map) return nullptr;
+  std::vector<MadeTable>& tables = MadeTables();
+  for (const MadeTable& made : tables)
+    if (made.map == map) return made.routed.get();
+  std::unique_ptr<RoutedMessages> routed(new (std::nothrow) RoutedMessages{});
+  if (!routed) return nullptr;
+  Route(*routed, WM_COMMAND);
+  Route(*routed, WM_NOTIFY);
+  Route(*routed, WM_HELP);
+  for (const AFX_MSGMAP* m = map; m; m = m->pfnGetBaseMap ? m->pfnGetBaseMap() : nullptr)
+    for (const AFX_MSGMAP_ENTRY* entry = m->lpEntries; entry && entry->pfnInvoke; ++entry) Route(*routed, entry->nMessage);
+  try {
+    tables.push_back(MadeTable{map, std::move(routed)});
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return tables.back().routed.get();
 }
 
 }  // namespace afx

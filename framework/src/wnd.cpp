@@ -5,51 +5,57 @@
 
 // ------------------------------------------------------------ routing
 
-namespace {
-
-// Messages OnWndMsg handles beyond the map look-up: commands,
-// notifications and the help request.
-bool RoutedByOnWndMsg(UINT message) { return message == WM_COMMAND || message == WM_NOTIFY || message == WM_HELP; }
-
-}  // namespace
-
-// Every message of a CWnd's window starts here. The common way is kept
-// apart from the rare ones (no object, the last message), so that it costs
-// a look-up, the dispatch scope and the call.
+// Every message of a CWnd's window starts here. Messages come in runs to
+// one window (a sort's comparator asks its list again and again), so the
+// window found last is tried before the table, and the rest is apart, so
+// that this way keeps no registers.
 LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  CWnd* wnd = afx::FindPermanentWindow(hwnd);
-  if (!wnd || message == WM_NCDESTROY) return CWnd::HandleRareMessage(wnd, hwnd, message, wParam, lParam);
-  afx::DispatchScope scope(hwnd, message, wParam, lParam);
-  return wnd->WindowProc(message, wParam, lParam);
+  CWnd* wnd = afx::g_lastFoundWindow;
+  if (hwnd != afx::g_lastFoundHandle || !wnd) return CWnd::HandleMessageToOtherWindow(hwnd, message, wParam, lParam);
+  return CWnd::Deliver(wnd, hwnd, message, wParam, lParam);
 }
 
-__attribute__((noinline)) LRESULT CWnd::HandleRareMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// Most messages have no entry in the class's maps: the class's table of
+// routed messages says so before anything else, and they go on to the
+// replaced procedure at once, with no dispatch scope (no framework code
+// runs for them, so none can ask for the message being handled).
+inline LRESULT CWnd::Deliver(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) return HandleLastMessage(wnd, hwnd, message, wParam, lParam);
+  if (afx::PassesStraightOn(wnd->m_pRoutedMessages, message)) return wnd->DefWindowProc(message, wParam, lParam);
+  return HandleRoutedMessage(wnd, hwnd, message, wParam, lParam);
+}
+
+__attribute__((noinline)) LRESULT CWnd::HandleMessageToOtherWindow(HWND hwnd, UINT message, WPARAM wParam,
+                                                                   LPARAM lParam) {
+  CWnd* wnd = afx::FindPermanentWindow(hwnd);
   if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  return Deliver(wnd, hwnd, message, wParam, lParam);
+}
+
+__attribute__((noinline)) LRESULT CWnd::HandleRoutedMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam,
+                                                            LPARAM lParam) {
+  afx::DispatchScope scope(hwnd, message, wParam, lParam);
+  return wnd->RouteThroughMap(message, wParam, lParam);
+}
+
+__attribute__((noinline)) LRESULT CWnd::HandleLastMessage(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam,
+                                                          LPARAM lParam) {
   afx::DispatchScope scope(hwnd, message, wParam, lParam);
   LRESULT result = wnd->WindowProc(message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    // The window is gone: the object lets go of its handle.
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd == wnd) app->m_pMainWnd = nullptr;
-    wnd->Detach();
-    wnd->PostNcDestroy();
-  }
+  // The window is gone: the object lets go of its handle.
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == wnd) app->m_pMainWnd = nullptr;
+  wnd->Detach();
+  wnd->PostNcDestroy();
   return result;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Most messages have no entry anywhere in the class's maps: one cached
-  // look-up tells, and they go on to the previous procedure at once. The
-  // messages OnWndMsg routes by itself always go to it.
-  if (!RoutedByOnWndMsg(message) && m_pMessageMap && afx::IsKnownToHaveNoEntry(m_pMessageMap, message))
-    return DefWindowProc(message, wParam, lParam);
+  if (afx::PassesStraightOn(m_pRoutedMessages, message)) return DefWindowProc(message, wParam, lParam);
   return RouteThroughMap(message, wParam, lParam);
 }
 
-// Out of line, so that WindowProc's own way keeps no registers.
-__attribute__((noinline)) LRESULT CWnd::RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam) {
-  // The next time, WindowProc knows the answer for a plain message.
-  if (!RoutedByOnWndMsg(message)) afx::RememberPlainLookUp(m_pMessageMap, message);
+LRESULT CWnd::RouteThroughMap(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
   return result;

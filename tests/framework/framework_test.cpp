@@ -80,17 +80,26 @@ BEGIN_MESSAGE_MAP(CBaseProbe, CWnd)
   ON_MESSAGE(WM_APP + 50, &CBaseProbe::OnDefaulting)
 END_MESSAGE_MAP()
 
+// A number beyond 16 bits: the framework keeps a table of the numbers its
+// maps name only up to there, and must still route the ones past it.
+const UINT kWideMessage = 0x12345;
+
 class CDerivedProbe : public CBaseProbe {
  protected:
   LRESULT OnDerivedShared(WPARAM wParam, LPARAM) {
     m_Calls.push_back("derived-shared");
     return static_cast<LRESULT>(wParam) * 2;
   }
+  LRESULT OnWide(WPARAM, LPARAM) {
+    m_Calls.push_back("wide");
+    return 77;
+  }
   DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CDerivedProbe, CBaseProbe)
   ON_MESSAGE(WM_APP + 2, &CDerivedProbe::OnDerivedShared)
+  ON_MESSAGE(kWideMessage, &CDerivedProbe::OnWide)
 END_MESSAGE_MAP()
 
 TEST_F(FrameworkTest, MapsChainToTheBaseAndUnhandledMessagesReachTheOldProcedure) {
@@ -101,10 +110,13 @@ TEST_F(FrameworkTest, MapsChainToTheBaseAndUnhandledMessagesReachTheOldProcedure
   EXPECT_EQ(::SendMessageW(m_Parent, WM_APP + 1, 0, 0), 11);   // found in the base map
   EXPECT_EQ(::SendMessageW(m_Parent, WM_APP + 3, 0, 0), 0);    // in no map
   EXPECT_EQ(::SendMessageW(m_Parent, WM_APP + 50, 0, 0), 4243);  // handler adds to Default()
+  EXPECT_EQ(::SendMessageW(m_Parent, kWideMessage, 0, 0), 77);
+  EXPECT_EQ(::SendMessageW(m_Parent, kWideMessage + 1, 0, 0), 0);  // in no map
 
-  EXPECT_EQ(probe.m_Calls, (std::vector<std::string>{"derived-shared", "base-only", "defaulting"}));
-  // Only the unhandled message and the one the handler defaulted went on.
-  EXPECT_TRUE(test_support::MatchesSequence(OriginalProcMessages(), {WM_APP + 3, WM_APP + 50}));
+  EXPECT_EQ(probe.m_Calls, (std::vector<std::string>{"derived-shared", "base-only", "defaulting", "wide"}));
+  // Only the unhandled messages and the one the handler defaulted went on.
+  EXPECT_TRUE(
+      test_support::MatchesSequence(OriginalProcMessages(), {WM_APP + 3, WM_APP + 50, kWideMessage + 1}));
 }
 
 // The handle map and the cached map look-ups: many windows bound and let

@@ -82,7 +82,9 @@ TEST_F(ListViewItems, SetItemCountBeyondMemoryIsRefused) {
     SCOPED_TRACE(count);
     // A row takes more than 32 bytes, so past this the rows cannot fit.
     const bool cannotFit = memory != 0 && static_cast<uint64_t>(count) * 32 > memory;
-    if (cannotFit) EXPECT_EQ(Send(LVM_SETITEMCOUNT, count, 0), FALSE);
+    if (cannotFit) {
+      EXPECT_EQ(Send(LVM_SETITEMCOUNT, count, 0), FALSE);
+    }
   }
   EXPECT_EQ(Send(LVM_SETITEMCOUNT, 2000000, 0), TRUE);  // room for a million, the rest as they come
   EXPECT_EQ(Send(LVM_GETITEMCOUNT), 1);

@@ -98,5 +98,40 @@ TEST_F(ListViewLifecycle, TheHeaderIsPaintedInsideTheListViewsPaint) {
       << "and the list-view sends its header nothing else";
 }
 
+// The list-view keeps the state of the one it was asked last at hand: two
+// asked in turn must each answer from their own rows, and once the one
+// asked last is destroyed its handle must answer nothing, even to a
+// subclass that still calls the list-view's procedure, while the other
+// goes on answering.
+TEST_F(ListViewLifecycle, ListViewsAskedInTurnAnswerFromTheirOwnRowsUntilDestroyed) {
+  HWND first = CreateList();
+  AddRow(u"first");
+  HWND second = CreateList();
+  AddRow(u"second");
+  AddRow(u"more");
+  for (int round = 0; round < 3; ++round) {
+    list_ = first;
+    EXPECT_EQ(Cell(0, 0), u"first") << round;
+    EXPECT_EQ(Send(LVM_GETITEMCOUNT), 1) << round;
+    list_ = second;
+    EXPECT_EQ(Cell(0, 0), u"second") << round;
+    EXPECT_EQ(Send(LVM_GETITEMCOUNT), 2) << round;
+  }
+  list_ = first;
+  EXPECT_EQ(Cell(0, 0), u"first");
+  const auto listViewProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(first, GWLP_WNDPROC));
+  ASSERT_TRUE(DestroyWindow(first));
+  WCHAR buffer[8] = {u'#', 0};
+  LVITEMW item{};
+  item.pszText = buffer;
+  item.cchTextMax = 8;
+  EXPECT_EQ(SendMessageW(first, LVM_GETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&item)), 0);
+  EXPECT_EQ(CallWindowProcW(listViewProc, first, LVM_GETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&item)), 0);
+  EXPECT_EQ(CallWindowProcW(listViewProc, first, LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(buffer[0], u'#') << "nothing written for a destroyed list-view";
+  list_ = second;
+  EXPECT_EQ(Cell(1, 0), u"more");
+}
+
 }  // namespace
 }  // namespace listview_test

@@ -1,7 +1,9 @@
 // Raster operations between DCs: BitBlt, StretchBlt and PatBlt.
 //
-// Blits work on pixels directly (no cairo): each destination pixel inside
-// the clip gets rop(pattern, source, destination) on its RGB bits. Moving
+// Blits work on pixels directly: each destination pixel inside the clip
+// gets rop(pattern, source, destination) on its RGB bits. Plain copies
+// between surfaces (SRCCOPY, same size and resolution, the double
+// buffering of the controls) go through cairo, with the same result. Moving
 // pixels between a monochrome bitmap and a colour target uses the DC
 // colours as the platform does: mono -> colour maps black to the target's
 // text colour and white to its background colour; colour -> mono makes
@@ -197,6 +199,45 @@ BOOL Blit(DeviceContext* dst, RECT dstRect, int dstW, int dstH, const SourceImag
   return TRUE;
 }
 
+// SRCCOPY from another surface at the same resolution, unstretched and
+// unmirrored, from inside the source: cairo copies the pixels. The source
+// is read as RGB24 (its alpha ignored, as the raster operations work on
+// the RGB bits and make the result opaque). False when the copy is not of
+// that kind; the caller then runs the operation pixel by pixel.
+bool CopyThroughCairo(DeviceContext* dst, const RECT& dstRect, DeviceContext* src, const RECT& srcRect, DWORD rop) {
+  if (rop != SRCCOPY || IsMono(src) != IsMono(dst)) return false;
+  rt::system::PixelScale scale = TargetScale(dst);
+  if (TargetScale(src).factor != scale.factor) return false;
+  cairo_surface_t* t = TargetSurface(dst);
+  cairo_surface_t* s = TargetSurface(src);
+  if (!t || !s || s == t) return false;
+  RECT device = scale.Rect(dstRect), from = scale.Rect(srcRect);
+  int width = device.right - device.left, height = device.bottom - device.top;
+  if (from.right - from.left != width || from.bottom - from.top != height || width <= 0 || height <= 0) return false;
+  int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+  if (from.left < 0 || from.top < 0 || from.right > sw || from.bottom > sh) return false;
+
+  std::vector<RECT> clip = IntersectAll(EffectiveClip(dst), dstRect);
+  if (clip.empty()) return true;
+  cairo_surface_flush(s);
+  cairo_surface_t* opaque = cairo_image_surface_create_for_data(cairo_image_surface_get_data(s), CAIRO_FORMAT_RGB24, sw,
+                                                                sh, cairo_image_surface_get_stride(s));
+  cairo_t* cr = cairo_create(t);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, opaque, device.left - from.left, device.top - from.top);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  for (const RECT& logical : clip) {
+    RECT c = scale.Rect(logical);
+    cairo_rectangle(cr, c.left, c.top, c.right - c.left, c.bottom - c.top);
+  }
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(opaque);
+  cairo_surface_flush(t);
+  TargetChanged(dst);
+  return true;
+}
+
 RECT TargetRect(DeviceContext* dc, int x, int y, int w, int h) {
   RECT logical{std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)};
   return ToTarget(dc, logical);
@@ -215,8 +256,12 @@ BOOL WINAPI StretchBlt(HDC hdcDst, int x, int y, int width, int height, HDC hdcS
   if (!RopUsesSource(rop)) return Blit(dst, dstRect, width, height, nullptr, 0, 0, rop);
   DeviceContext* src = FindDC(hdcSrc);
   if (!src || srcWidth == 0 || srcHeight == 0) return FALSE;
+  RECT srcRect = TargetRect(src, srcX, srcY, srcWidth, srcHeight);
+  if (width == srcWidth && height == srcHeight && width > 0 && height > 0 &&
+      CopyThroughCairo(dst, dstRect, src, srcRect, rop))
+    return TRUE;
   SourceImage image;
-  if (!ReadSource(src, dst, TargetRect(src, srcX, srcY, srcWidth, srcHeight), &image)) return FALSE;
+  if (!ReadSource(src, dst, srcRect, &image)) return FALSE;
   return Blit(dst, dstRect, width, height, &image, srcWidth, srcHeight, rop);
 }
 

@@ -8,9 +8,16 @@
 // FillRect snap to the device edges of their logical edges
 // (system/pixel_scale.h), as the blits do, so fills, lines and copies meet
 // without seams.
+//
+// The cairo context is made when it is first asked for. Until then
+// FillRect writes the pixels itself: a solid rectangle on whole device
+// pixels inside clip rectangles is exactly what cairo would fill, at a
+// fraction of the cost (fills are most of what the controls draw).
 #pragma once
 
 #include <cairo.h>
+
+#include <vector>
 
 #include "gdi/dc.h"
 
@@ -23,8 +30,11 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  bool ok() const { return cr_ != nullptr; }
-  cairo_t* cr() const { return cr_; }
+  // Whether anything can be drawn (a target, and a clip that is not empty).
+  bool ok() const { return target_ != nullptr; }
+  // The context; drawing through it may change its clip and state, so
+  // from then on FillRect draws through it too.
+  cairo_t* cr();
   // Fills a logical rectangle with a colour, pixel-exact.
   void FillRect(const RECT& logical, COLORREF color);
   // The part of a logical rectangle that can show: inside the clip's
@@ -36,11 +46,16 @@ class Canvas {
   system::PixelScale Scale() const { return scale_; }
 
  private:
+  void FillDirect(const RECT& device, COLORREF color);
+
   DeviceContext* dc_;
+  cairo_surface_t* target_ = nullptr;
   cairo_t* cr_ = nullptr;
+  std::vector<RECT> clip_;  // device pixels
   system::PixelScale scale_;
   RECT bounds_{};   // the clip's bounding box, target pixels
   POINT offset_{};  // logical -> target pixels
+  bool changed_ = false;  // pixels written directly
 };
 
 void SetSourceColor(cairo_t* cr, COLORREF color);

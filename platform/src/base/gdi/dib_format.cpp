@@ -80,28 +80,9 @@ int Nearest(const std::vector<RGBQUAD>& table, uint32_t pixel) {
 
 }  // namespace
 
-uint32_t DecodePixel(const uint8_t* row, int x, const DibLayout& layout) {
-  switch (layout.bitsPixel) {
-    case 1:
-    case 4:
-    case 8: {
-      size_t i = size_t(IndexAt(row, x, layout.bitsPixel));
-      return i < layout.colorTable.size() ? FromQuad(layout.colorTable[i]) : 0xFF000000u;
-    }
-    case 16: {
-      uint16_t v = uint16_t(row[x * 2] | (row[x * 2 + 1] << 8));  // 5-5-5
-      uint32_t r = (v >> 10) & 0x1F, g = (v >> 5) & 0x1F, b = v & 0x1F;
-      return 0xFF000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
-    }
-    case 24: {
-      const uint8_t* p = row + x * 3;
-      return 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-    }
-    default: {
-      const uint8_t* p = row + x * 4;
-      return 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-    }
-  }
+uint32_t DecodeIndexedPixel(const uint8_t* row, int x, const DibLayout& layout) {
+  size_t i = size_t(IndexAt(row, x, layout.bitsPixel));
+  return i < layout.colorTable.size() ? FromQuad(layout.colorTable[i]) : 0xFF000000u;
 }
 
 void EncodePixel(uint8_t* row, int x, uint32_t pixel, const DibLayout& layout, bool keepAlpha) {

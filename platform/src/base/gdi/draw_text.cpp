@@ -2,7 +2,9 @@
 // mnemonic prefixes, end ellipsis, size calculation).
 //
 // Lines are laid out by pango but placed by this code, one font cell
-// (tmHeight) per line, so that heights match GetTextMetricsW exactly.
+// (tmHeight) per line, so that heights match GetTextMetricsW exactly. A
+// single plain line that fits is shaped and drawn without a layout, with
+// the same pixels (gdi/shaped_text.h).
 //
 // Not handled: DT_PATH_ELLIPSIS, DT_WORD_ELLIPSIS, DT_PREFIXONLY,
 // DT_MODIFYSTRING, DT_EXTERNALLEADING, right-to-left reading.
@@ -10,10 +12,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gdi/canvas.h"
+#include "gdi/font_faces.h"
+#include "gdi/shaped_text.h"
 #include "gdi/fonts.h"
 
 using namespace rt::gdi;
@@ -74,12 +79,21 @@ void Underline(PangoLayout* layout, int begin, int end) {
   pango_attr_list_unref(attrs);
 }
 
+// The logical width of a laid-out line in pixels: the advances of its
+// runs, rounded up as pango_layout_line_get_pixel_extents rounds (a line
+// starts at 0), without asking pango for the glyphs' extents.
+int LineWidth(PangoLayoutLine* line) {
+  long advance = 0;
+  for (GSList* run = line->runs; run; run = run->next)
+    advance += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs);
+  return int((advance + PANGO_SCALE - 1) / PANGO_SCALE);
+}
+
 struct PlacedLine {
-  PangoLayoutLine* line;
+  PangoLayoutLine* line;  // null: the plain line
   int x;      // left edge of the line's text, logical
   int top;    // top of the line's cell
   int width;
-  int inkOffset;  // logical.x of the line inside pango's coordinates
 };
 
 }  // namespace
@@ -91,36 +105,54 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   if (!dc || !rect || (!text && count != 0)) return 0;
   FontObject* font = SelectedFont(dc);
   if (!font) return 0;
+  const FontMetrics& metrics = font->face->Metrics();
   int length = TextLength(text, count);
   ShownText shown = ApplyPrefixes(text, length, format);
   int begin = -1, end = -1;
   std::string utf8 = Utf8WithRange(shown.shown, shown.mnemonic, &begin, &end);
 
-  const int lineHeight = font->metrics.ascent + font->metrics.descent;
+  const int lineHeight = metrics.ascent + metrics.descent;
   // Pango measures in 1/1024 pixels within an int: wider boxes wrap and
   // align as one of about two million pixels.
   const int rectWidth = static_cast<int>(std::clamp<long long>(
       static_cast<long long>(rect->right) - rect->left, 0, INT_MAX / PANGO_SCALE));
   const bool singleLine = format & DT_SINGLELINE;
-  PangoLayout* layout = MakeLayout(font, utf8);
-  if (singleLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
-  if ((format & DT_WORDBREAK) && !singleLine) {
-    pango_layout_set_width(layout, rectWidth * PANGO_SCALE);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-  } else if (format & DT_END_ELLIPSIS) {
-    pango_layout_set_width(layout, rectWidth * PANGO_SCALE);
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  const bool wraps = (format & DT_WORDBREAK) && !singleLine;
+
+  // A plain line in a plain font that fits (so that it is neither wrapped
+  // nor ellipsized) is shaped and drawn without a layout
+  // (gdi/shaped_text.h); anything else is laid out by pango.
+  std::optional<ShapedLine> plain;
+  const FaceKey& key = font->face->Key();
+  if (!utf8.empty() && !key.underline && !key.strikeOut && shown.mnemonic < 0 && IsPlainRun(shown.shown)) {
+    plain.emplace(font->face->Description(), utf8);
+    // Pango wraps or ellipsizes a line only when it is wider than the width.
+    bool limited = wraps || (format & DT_END_ELLIPSIS);
+    if ((limited && plain->Advance() > long(rectWidth) * PANGO_SCALE) || (!(format & DT_CALCRECT) && !plain->Drawable()))
+      plain.reset();
   }
-  if (format & DT_EXPANDTABS) {
-    // Tab stops every eight average characters.
-    PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, 8 * font->metrics.aveCharWidth);
-    pango_layout_set_tabs(layout, tabs);
-    pango_tab_array_free(tabs);
+  PangoLayout* layout = nullptr;
+  if (!plain && !utf8.empty()) {
+    layout = MakeLayout(font, utf8);
+    if (singleLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
+    if (wraps) {
+      pango_layout_set_width(layout, rectWidth * PANGO_SCALE);
+      pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    } else if (format & DT_END_ELLIPSIS) {
+      pango_layout_set_width(layout, rectWidth * PANGO_SCALE);
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    if (format & DT_EXPANDTABS) {
+      // Tab stops every eight average characters.
+      PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, 8 * metrics.aveCharWidth);
+      pango_layout_set_tabs(layout, tabs);
+      pango_tab_array_free(tabs);
+    }
+    Underline(layout, begin, end);
   }
-  Underline(layout, begin, end);
 
   // Place the lines.
-  int lineCount = utf8.empty() ? 1 : pango_layout_get_line_count(layout);
+  int lineCount = layout ? pango_layout_get_line_count(layout) : 1;
   int textHeight = lineCount * lineHeight;
   int top = rect->top;
   if (singleLine && (format & DT_VCENTER)) top = rect->top + (rect->bottom - rect->top - textHeight) / 2;
@@ -128,14 +160,13 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   std::vector<PlacedLine> lines;
   int maxWidth = 0;
   for (int i = 0; i < lineCount && !utf8.empty(); ++i) {
-    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
-    PangoRectangle logical{};
-    pango_layout_line_get_pixel_extents(line, nullptr, &logical);
+    PangoLayoutLine* line = layout ? pango_layout_get_line_readonly(layout, i) : nullptr;
+    int width = line ? LineWidth(line) : plain->Width();
     int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (rectWidth - logical.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - logical.width;
-    lines.push_back(PlacedLine{line, x, top + i * lineHeight, logical.width, logical.x});
-    maxWidth = std::max(maxWidth, logical.width);
+    if (format & DT_CENTER) x = rect->left + (rectWidth - width) / 2;
+    else if (format & DT_RIGHT) x = rect->right - width;
+    lines.push_back(PlacedLine{line, x, top + i * lineHeight, width});
+    maxWidth = std::max(maxWidth, width);
   }
 
   int result = textHeight;
@@ -143,7 +174,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   if (format & DT_CALCRECT) {
     rect->right = rect->left + maxWidth;
     rect->bottom = rect->top + (utf8.empty() ? 0 : textHeight);
-    g_object_unref(layout);
+    if (layout) g_object_unref(layout);
     return utf8.empty() ? 0 : textHeight;
   }
 
@@ -158,11 +189,12 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
     for (const PlacedLine& l : lines) {
       if (dc->state.bkMode == OPAQUE) canvas.FillRect(RECT{l.x, l.top, l.x + l.width, l.top + lineHeight}, dc->state.bkColor);
       SetSourceColor(cr, dc->state.textColor);
-      cairo_move_to(cr, l.x - l.inkOffset, l.top + font->metrics.ascent);
-      pango_cairo_show_layout_line(cr, l.line);
+      cairo_move_to(cr, l.x, l.top + metrics.ascent);
+      if (l.line) pango_cairo_show_layout_line(cr, l.line);
+      else plain->Draw(cr);
     }
   }
-  g_object_unref(layout);
+  if (layout) g_object_unref(layout);
   return result;
 }
 

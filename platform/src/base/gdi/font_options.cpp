@@ -78,16 +78,23 @@ cairo_font_options_t* TextOptions() {
 void UpdateTextOptions(PangoContext* context) {
   static unsigned applied = ~0u;
   static bool substituteSet = false;
+  // Fonts are made without a filter of ours until one is asked for; the
+  // font map drops every font it made (costly) only when that changes.
+  static int appliedFilter = -1;
   unsigned generation = system::FontRenderingGeneration();
   if (applied == generation) return;
   applied = generation;
   PangoFontMap* map = pango_context_get_font_map(context);
-  if (PANGO_IS_FC_FONT_MAP(map)) {
+  int filter = LcdFilter(system::CurrentFontRendering().lcdFilter);
+  if (PANGO_IS_FC_FONT_MAP(map) && filter != appliedFilter) {
+    appliedFilter = filter;
     if (!substituteSet) {
+      // Setting the substitute makes the font map start afresh.
       pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), SubstituteLcdFilter, nullptr, nullptr);
       substituteSet = true;
+    } else {
+      pango_fc_font_map_substitute_changed(PANGO_FC_FONT_MAP(map));
     }
-    pango_fc_font_map_substitute_changed(PANGO_FC_FONT_MAP(map));
   }
   pango_cairo_context_set_font_options(context, TextOptions());
   pango_context_changed(context);

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gdi/dc.h"
 #include "gdi/font_check.h"
+#include "gdi/font_faces.h"
 #include "gdi/font_options.h"
 #include "system/utf8.h"
 
@@ -38,30 +42,17 @@ const char* HostFamily(const LOGFONTW& lf) {
 // Ascent + descent of a family per pixel of em height, measured once at a
 // large size so that rounding does not distort it.
 double CellPerEm(const char* family) {
-  PangoFontDescription* d = pango_font_description_new();
-  pango_font_description_set_family(d, family);
-  pango_font_description_set_absolute_size(d, 1000.0 * PANGO_SCALE);
-  PangoFontMetrics* m = pango_context_get_metrics(MeasureContext(), d, nullptr);
-  double cell = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / double(PANGO_SCALE) / 1000.0;
-  pango_font_metrics_unref(m);
-  pango_font_description_free(d);
-  return cell > 0.5 ? cell : 1.15;
-}
-
-int CeilPixels(int pangoUnits) { return (pangoUnits + PANGO_SCALE - 1) / PANGO_SCALE; }
-
-void MeasureFont(FontObject* font) {
-  PangoFontMetrics* m = pango_context_get_metrics(MeasureContext(), font->description, nullptr);
-  font->metrics.ascent = CeilPixels(pango_font_metrics_get_ascent(m));
-  font->metrics.descent = CeilPixels(pango_font_metrics_get_descent(m));
-  font->metrics.aveCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(m));
-  pango_font_metrics_unref(m);
-  // The widest of the common characters stands in for the widest glyph.
-  PangoLayout* layout = MakeLayout(font, "W");
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
-  font->metrics.maxCharWidth = w;
-  g_object_unref(layout);
+  static std::vector<std::pair<const char*, double>> measured;
+  for (const auto& entry : measured)
+    if (std::string_view(entry.first) == family) return entry.second;
+  FaceKey key;
+  key.family = family;
+  key.em = 1000;
+  const FontMetrics& m = FaceFor(key)->Metrics();
+  double cell = (m.ascent + m.descent) / 1000.0;
+  if (cell <= 0.5) cell = 1.15;
+  measured.emplace_back(family, cell);
+  return cell;
 }
 
 }  // namespace
@@ -69,33 +60,29 @@ void MeasureFont(FontObject* font) {
 std::unique_ptr<FontObject> MakeFont(const LOGFONTW& lf) {
   auto font = std::make_unique<FontObject>();
   font->logFont = lf;
-  const char* family = HostFamily(lf);
-  int faceLength = 0;
-  while (faceLength < LF_FACESIZE && lf.lfFaceName[faceLength]) ++faceLength;
-  std::string face = ToUtf8(lf.lfFaceName, faceLength);
-  CheckFontInstalled(family, face.empty() ? "the default face" : face.c_str());
+  FaceKey key;
+  key.family = HostFamily(lf);
   double em;
   if (lf.lfHeight < 0) {
     em = -double(lf.lfHeight);
   } else if (lf.lfHeight > 0) {
-    em = std::round(lf.lfHeight / CellPerEm(family));  // a cell height: the em is the cell less its leading
+    em = std::round(lf.lfHeight / CellPerEm(key.family));  // a cell height: the em is the cell less its leading
   } else {
     em = 11.0;  // the default: 8 points at 96 DPI
   }
-  if (em < 1) em = 1;
-  font->metrics.emHeight = int(em);
-  PangoFontDescription* d = pango_font_description_new();
-  pango_font_description_set_family(d, family);
-  pango_font_description_set_absolute_size(d, em * PANGO_SCALE);
-  int weight = lf.lfWeight == 0 ? FW_NORMAL : int(lf.lfWeight);
-  pango_font_description_set_weight(d, PangoWeight(std::min(1000, std::max(100, weight))));
-  pango_font_description_set_style(d, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  font->description = d;
-  MeasureFont(font.get());
+  key.em = em < 1 ? 1 : int(em);
+  key.weight = lf.lfWeight == 0 ? FW_NORMAL : std::min(1000, std::max(100, int(lf.lfWeight)));
+  key.italic = lf.lfItalic != 0;
+  key.underline = lf.lfUnderline != 0;
+  key.strikeOut = lf.lfStrikeOut != 0;
+  font->face = FaceFor(key);
+  CheckFontInstalled(lf, font->face);
   return font;
 }
 
 FontObject* DefaultFont() { return FindFont(GetStockObject(SYSTEM_FONT)); }
+
+void StartLoadingFonts() { pango_cairo_font_map_get_default(); }
 
 PangoContext* MeasureContext() {
   static PangoContext* context = [] {
@@ -108,17 +95,8 @@ PangoContext* MeasureContext() {
 }
 
 PangoLayout* MakeLayout(FontObject* font, const std::string& utf8) {
+  if (font) return font->face->NewLayout(utf8);
   PangoLayout* layout = pango_layout_new(MeasureContext());
-  if (font) {
-    pango_layout_set_font_description(layout, font->description);
-    if (font->logFont.lfUnderline || font->logFont.lfStrikeOut) {
-      PangoAttrList* attrs = pango_attr_list_new();
-      if (font->logFont.lfUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-      if (font->logFont.lfStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-      pango_layout_set_attributes(layout, attrs);
-      pango_attr_list_unref(attrs);
-    }
-  }
   pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
   return layout;
 }
@@ -185,7 +163,7 @@ BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
   if (!dc || !tm) return FALSE;
   FontObject* f = SelectedFont(dc);
   if (!f) return FALSE;
-  const FontMetrics& m = f->metrics;
+  const FontMetrics& m = f->face->Metrics();
   *tm = TEXTMETRICW{};
   tm->tmAscent = m.ascent;
   tm->tmDescent = m.descent;
@@ -193,7 +171,7 @@ BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
   tm->tmInternalLeading = std::max(0, tm->tmHeight - m.emHeight);
   tm->tmExternalLeading = 0;
   tm->tmAveCharWidth = m.aveCharWidth;
-  tm->tmMaxCharWidth = m.maxCharWidth;
+  tm->tmMaxCharWidth = f->face->MaxCharWidth();
   tm->tmWeight = f->logFont.lfWeight ? f->logFont.lfWeight : FW_NORMAL;
   tm->tmDigitizedAspectX = 96;
   tm->tmDigitizedAspectY = 96;
@@ -216,16 +194,9 @@ BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size)
   if (!dc || !size || count < 0 || (!text && count > 0)) return FALSE;
   FontObject* f = SelectedFont(dc);
   if (!f) return FALSE;
-  int w = 0;
-  if (count > 0) {
-    PangoLayout* layout = MakeLayout(f, ToUtf8(text, count));
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    int h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    g_object_unref(layout);
-  }
-  size->cx = w;
-  size->cy = f->metrics.ascent + f->metrics.descent;
+  const FontMetrics& m = f->face->Metrics();
+  size->cx = f->face->TextWidth(std::u16string_view(text, size_t(count)));
+  size->cy = m.ascent + m.descent;
   return TRUE;
 }
 

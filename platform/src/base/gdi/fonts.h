@@ -24,6 +24,11 @@ std::unique_ptr<FontObject> MakeFont(const LOGFONTW& logFont);
 // The font a DC uses when none (or a deleted one) is selected.
 FontObject* DefaultFont();
 
+// Makes the font map, whose fontconfig set-up (reading the configuration
+// and the font cache, the largest part of start-up) then runs on pango's
+// own thread while the caller does other work; the first text measured
+// waits for it.
+void StartLoadingFonts();
 // The context every layout is measured with (same font options as drawing).
 PangoContext* MeasureContext();
 // A layout of UTF-8 text in `font` on the measuring context. Caller unrefs.

@@ -21,6 +21,10 @@ bool IconPixels(HICON handle, int* width, int* height, std::vector<uint32_t>* pi
     for (int x = 0; x < icon->width; ++x) {
       uint32_t p = row[x];
       uint32_t a = p >> 24;
+      if (a == 0xFF || a == 0) {  // opaque or clear: nothing to divide
+        (*pixels)[static_cast<size_t>(y) * icon->width + x] = a ? p : 0;
+        continue;
+      }
       auto channel = [&](int shift) -> uint32_t {
         uint32_t c = (p >> shift) & 0xFF;
         return a ? (c * 255 + a / 2) / a : 0;

@@ -53,11 +53,11 @@ HBITMAP BitmapFromSurface(cairo_surface_t* s, int width, int height, int rowOffs
 // device pixels with, when the icon has a sharper one than its own: the
 // one of exactly that size, else the smallest larger one (shrinking loses
 // less than enlarging), else the largest. Null: the icon's own image.
-const IconObject::SharperImage* SharperImageFor(const IconObject* icon, int deviceWidth, int deviceHeight) {
+const IconObject::SharperImage* SharperImageFor(IconObject* icon, int deviceWidth, int deviceHeight) {
   auto fits = [&](int w, int h) { return w >= deviceWidth && h >= deviceHeight; };
   const IconObject::SharperImage* best = nullptr;
   int bestWidth = icon->width, bestHeight = icon->height;  // the icon's own image to beat
-  for (const IconObject::SharperImage& s : icon->sharper) {
+  for (const IconObject::SharperImage& s : SharperImages(icon)) {
     bool better;
     if (bestWidth == deviceWidth && bestHeight == deviceHeight) {
       better = false;
@@ -109,23 +109,40 @@ HICON WINAPI CreateIconIndirect(PICONINFO info) {
   cairo_surface_flush(icon->image);
   cairo_surface_flush(icon->colorCopy);
   if (color) cairo_surface_flush(color->surface);
+  // Bitmaps of logical pixels (those CreateBitmap and CreateDIBSection
+  // make) are read row by row; others through BitmapPixel.
+  auto rowOf = [](const BitmapObject* b, int y) -> const uint32_t* {
+    return b->scale.IsOne() ? PixelRow(b->surface, y) : nullptr;
+  };
+  auto pixel = [](const BitmapObject* b, const uint32_t* row, int x, int y) {
+    return row ? row[x] : BitmapPixel(b, x, y);
+  };
   for (int y = 0; y < icon->height; ++y) {
     uint32_t* out = PixelRow(icon->image, y);
     uint32_t* copy = PixelRow(icon->colorCopy, y);
+    const uint32_t* maskRow = y < mask->height ? rowOf(mask, y) : nullptr;
+    int xorY = y + icon->height;
+    const uint32_t* xorRow = !color && xorY < mask->height ? rowOf(mask, xorY) : nullptr;
+    const uint32_t* colorRow = color && y < color->height ? rowOf(color, y) : nullptr;
     for (int x = 0; x < icon->width; ++x) {
-      bool transparent = y < mask->height && x < mask->width && IsWhite(BitmapPixel(mask, x, y));
+      bool transparent = y < mask->height && x < mask->width && IsWhite(pixel(mask, maskRow, x, y));
       icon->mask[size_t(y) * icon->width + x] = transparent ? 1 : 0;
       uint32_t rgb;
       if (color) {
-        rgb = (y < color->height && x < color->width) ? BitmapPixel(color, x, y) & 0xFFFFFF : 0;
+        rgb = (y < color->height && x < color->width) ? pixel(color, colorRow, x, y) & 0xFFFFFF : 0;
       } else {
-        int xorRow = y + icon->height;
-        rgb = (xorRow < mask->height && x < mask->width && IsWhite(BitmapPixel(mask, x, xorRow))) ? 0xFFFFFF : 0;
+        rgb = (xorY < mask->height && x < mask->width && IsWhite(pixel(mask, xorRow, x, xorY))) ? 0xFFFFFF : 0;
       }
       copy[x] = 0xFF000000u | rgb;
       uint32_t a = alpha.empty() ? (transparent ? 0 : 255) : alpha[size_t(y) * icon->width + x];
-      uint32_t r = ((rgb >> 16) & 0xFF) * a / 255, g = ((rgb >> 8) & 0xFF) * a / 255, b = (rgb & 0xFF) * a / 255;
-      out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      if (a == 255) {
+        out[x] = 0xFF000000u | rgb;
+      } else if (a == 0) {
+        out[x] = 0;
+      } else {
+        uint32_t r = ((rgb >> 16) & 0xFF) * a / 255, g = ((rgb >> 8) & 0xFF) * a / 255, b = (rgb & 0xFF) * a / 255;
+        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      }
     }
   }
   cairo_surface_mark_dirty(icon->image);

@@ -4,7 +4,6 @@
 #include "gdi/objects.h"
 
 #include <cairo.h>
-#include <pango/pango.h>
 
 #include <cstdio>
 #include <cstring>
@@ -52,9 +51,6 @@ void Trace(const char* what, uintptr_t handle, const char* kind) {
 
 }  // namespace
 
-FontObject::~FontObject() {
-  if (description) pango_font_description_free(description);
-}
 BitmapObject::~BitmapObject() {
   if (surface) cairo_surface_destroy(surface);
 }
@@ -110,6 +106,15 @@ bool AddSharperIconImage(HICON icon, HICON other) {
   target->sharper.push_back(IconObject::SharperImage{source->width, source->height, source->image});
   source->image = nullptr;
   return true;
+}
+
+const std::vector<IconObject::SharperImage>& SharperImages(IconObject* icon) {
+  if (icon->loadSharper) {
+    std::function<void()> load = std::move(icon->loadSharper);
+    icon->loadSharper = nullptr;
+    load();
+  }
+  return icon->sharper;
 }
 
 DWORD LiveObjectCount() {

@@ -11,13 +11,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "system/pixel_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace rt::gdi {
 
@@ -48,15 +48,14 @@ struct FontMetrics {
   int descent = 0;
   int emHeight = 0;     // character height in pixels (the -lfHeight form)
   int aveCharWidth = 0;
-  int maxCharWidth = 0;
 };
+
+class FontFace;
 
 struct FontObject : GdiObject {
   FontObject() : GdiObject(ObjectKind::Font) {}
-  ~FontObject() override;
   LOGFONTW logFont{};
-  PangoFontDescription* description = nullptr;  // the mapped host font
-  FontMetrics metrics;
+  FontFace* face = nullptr;  // the mapped host font, shared (font_faces.h)
 };
 
 // A bitmap keeps its pixels as a 32-bit opaque cairo surface. DIB sections
@@ -107,12 +106,15 @@ struct IconObject : GdiObject {
   bool shared = false;
   // The other images of the icon's group, each at its own size, for
   // drawing on targets at a display's resolution (composited ARGB, owned).
+  // Read from the group when first needed (SharperImages): at scale 1 they
+  // are never drawn.
   struct SharperImage {
     int width = 0;
     int height = 0;
     cairo_surface_t* image = nullptr;
   };
   std::vector<SharperImage> sharper;
+  std::function<void()> loadSharper;  // adds them (AddSharperIconImage); run once
 };
 
 // Adds an object to the table and returns its new handle value.
@@ -141,6 +143,8 @@ bool MarkIconShared(HICON icon);
 // with at a display's resolution; `other` keeps nothing to draw and is
 // destroyed by the caller. False when either handle is no icon.
 bool AddSharperIconImage(HICON icon, HICON other);
+// The icon's other images, read from its group on first use.
+const std::vector<IconObject::SharperImage>& SharperImages(IconObject* icon);
 
 // The brush a FillRect-style call means: a real brush handle, or a
 // system-colour index + 1 passed in its place (as window classes do).

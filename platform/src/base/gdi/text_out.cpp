@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gdi/canvas.h"
+#include "gdi/font_faces.h"
 #include "gdi/fonts.h"
 
 using namespace rt::gdi;
@@ -37,6 +38,7 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, L
   if (!dc || (!text && count > 0)) return FALSE;
   FontObject* font = SelectedFont(dc);
   if (!font) return FALSE;
+  const FontMetrics& metrics = font->face->Metrics();
   Canvas canvas(dc);
   if (!canvas.ok()) return TRUE;
   cairo_t* cr = canvas.cr();
@@ -56,16 +58,16 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, L
   } else {
     width = LayoutWidth(layout);
   }
-  int height = font->metrics.ascent + font->metrics.descent;
+  int height = metrics.ascent + metrics.descent;
   UINT align = dc->state.textAlign;
   if ((align & TA_CENTER) == TA_CENTER) x -= width / 2;
   else if (align & TA_RIGHT) x -= width;
-  if ((align & TA_BASELINE) == TA_BASELINE) y -= font->metrics.ascent;
+  if ((align & TA_BASELINE) == TA_BASELINE) y -= metrics.ascent;
   else if (align & TA_BOTTOM) y -= height;
 
   if (dc->state.bkMode == OPAQUE && !(rect && (options & ETO_OPAQUE)))
     canvas.FillRect(RECT{x, y, x + width, y + height}, dc->state.bkColor);
-  int baseline = y + font->metrics.ascent;
+  int baseline = y + metrics.ascent;
   if (!dx) {
     ShowFirstLine(cr, layout, x, baseline, dc->state.textColor);
   } else {

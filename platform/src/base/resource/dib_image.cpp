@@ -47,49 +47,4 @@ bool ReadDib(const uint8_t* data, size_t size, bool iconImage, DibView* view) {
   return true;
 }
 
-uint32_t PixelValue(const uint8_t* row, int x, int bitsPixel) {
-  switch (bitsPixel) {
-    case 1: return (row[x / 8] >> (7 - x % 8)) & 1;
-    case 4: return (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF;
-    case 8: return row[x];
-    case 16: return row[x * 2] | (row[x * 2 + 1] << 8);
-    case 24: return row[x * 3] | (row[x * 3 + 1] << 8) | (row[x * 3 + 2] << 16);
-    case 32:
-      return row[x * 4] | (row[x * 4 + 1] << 8) | (row[x * 4 + 2] << 16) | (static_cast<uint32_t>(row[x * 4 + 3]) << 24);
-  }
-  return 0;
-}
-
-void SetPixelValue(uint8_t* row, int x, int bitsPixel, uint32_t value) {
-  switch (bitsPixel) {
-    case 1: {
-      uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
-      row[x / 8] = static_cast<uint8_t>(value ? (row[x / 8] | bit) : (row[x / 8] & ~bit));
-      break;
-    }
-    case 4: {
-      int shift = x % 2 ? 0 : 4;
-      row[x / 2] = static_cast<uint8_t>((row[x / 2] & ~(0xF << shift)) | ((value & 0xF) << shift));
-      break;
-    }
-    case 8: row[x] = static_cast<uint8_t>(value); break;
-    default:
-      for (int i = 0; i < bitsPixel / 8; ++i) row[x * (bitsPixel / 8) + i] = static_cast<uint8_t>(value >> (8 * i));
-  }
-}
-
-COLORREF PixelColour(const DibView& dib, const uint8_t* row, int x) {
-  uint32_t v = PixelValue(row, x, dib.bitsPixel);
-  if (dib.bitsPixel <= 8) {
-    if (static_cast<int>(v) >= dib.colourCount) return RGB(0, 0, 0);
-    const RGBQUAD& q = dib.colours[v];
-    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-  }
-  if (dib.bitsPixel == 16) {  // 5-5-5
-    int r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
-    return RGB((r << 3) | (r >> 2), (g << 3) | (g >> 2), (b << 3) | (b >> 2));
-  }
-  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
-
 }  // namespace rt::resource

@@ -59,16 +59,13 @@ HBITMAP MakeColourBitmap(const DibView& dib, int cx, int cy) {
   for (int y = 0; y < cy; ++y) {
     const uint8_t* src = dib.bits + size_t(StoredRow(dib, y * dib.height / cy)) * dib.stride;
     uint8_t* dst = static_cast<uint8_t*>(bits) + size_t(y) * stride;
+    if (bpp == 32) {
+      for (int x = 0; x < cx; ++x) SetPixelValue(dst, x, 32, PixelValue(src, x * dib.width / cx, 32));
+      continue;
+    }
     for (int x = 0; x < cx; ++x) {
-      int sx = x * dib.width / cx;
-      uint32_t value;
-      if (bpp == 32) {
-        value = PixelValue(src, sx, 32);
-      } else {
-        COLORREF c = PixelColour(dib, src, sx);
-        value = GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16);
-      }
-      SetPixelValue(dst, x, bpp, value);
+      COLORREF c = PixelColour(dib, src, x * dib.width / cx);
+      SetPixelValue(dst, x, 24, GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16));
     }
   }
   return bitmap;
@@ -208,8 +205,10 @@ HICON LoadIconFromGroup(HMODULE module, LPCWSTR name, BOOL icon, int cx, int cy,
   if (!image) return nullptr;
   if (flags & LR_DEFAULTSIZE) DefaultSize(icon, &cx, &cy);
   HICON made = CreateIconFromResourceEx(const_cast<PBYTE>(image), imageSize, icon, 0x00030000, cx, cy, flags);
-  if (gdi::IconObject* object = icon ? gdi::FindIcon(made) : nullptr)
-    AddSharperImages(module, dir, made, object->width, object->height, flags);
+  if (gdi::IconObject* object = icon ? gdi::FindIcon(made) : nullptr) {
+    int width = object->width, height = object->height;
+    object->loadSharper = [=] { AddSharperImages(module, dir, made, width, height, flags); };
+  }
   return made;
 }
 

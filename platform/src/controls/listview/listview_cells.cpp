@@ -42,13 +42,6 @@ void CellTexts::CopyFrom(const CellTexts& other) {
   std::memcpy(data(), other.data(), sizeof(char16_t) * static_cast<size_t>(used_));
 }
 
-int CellTexts::OffsetOf(int column) const {
-  const char16_t* units = data();
-  int offset = 0;
-  for (int c = 0; c < column; ++c) offset += 1 + UnitsAfter(units[offset]);
-  return offset;
-}
-
 std::u16string_view CellTexts::operator[](int column) const {
   if (column < 0 || column >= count_) return {};
   int offset = OffsetOf(column);

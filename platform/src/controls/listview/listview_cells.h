@@ -34,6 +34,14 @@ class CellTexts {
   // Both at once (one walk over the cells): the kind, and the text of a
   // text cell.
   CellKind Lookup(int column, std::u16string_view* text) const;
+  // The stored run of a text cell: its length unit, then that many units.
+  // Null for a callback or unset cell and for a column out of range.
+  // Inline: every LVM_GETITEMTEXTW of a text cell reads its text this way.
+  const char16_t* TextRun(int column) const {
+    if (static_cast<unsigned>(column) >= static_cast<unsigned>(count_)) return nullptr;
+    const char16_t* run = data() + OffsetOf(column);
+    return *run <= kMaxLength ? run : nullptr;
+  }
 
   // Sets one cell's text; cells skipped on the way stay unset.
   void Set(int column, std::u16string_view text);
@@ -60,7 +68,12 @@ class CellTexts {
   const char16_t* data() const { return heap_ ? heap_.get() : inline_; }
   char16_t* data() { return heap_ ? heap_.get() : inline_; }
   // Offset of the length unit of `column` (column < count_).
-  int OffsetOf(int column) const;
+  int OffsetOf(int column) const {
+    const char16_t* units = data();
+    int offset = 0;
+    for (int c = 0; c < column; ++c) offset += 1 + UnitsAfter(units[offset]);
+    return offset;
+  }
   // Replaces units [at, at + removed) with `inserted` units, which the
   // caller writes afterwards; grows into the heap when needed.
   char16_t* Splice(int at, int removed, int inserted);

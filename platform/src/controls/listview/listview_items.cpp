@@ -198,24 +198,6 @@ LRESULT SetItemText(ListViewState& s, int row, const LVITEMW* item) {
   return TRUE;
 }
 
-LRESULT GetItemText(ListViewState& s, int row, LVITEMW* item) {
-  if (!item || !IsItem(s, row) || item->iSubItem < 0) return 0;
-  // What sort comparators call for every comparison: one walk over the cells.
-  std::u16string_view text;
-  const CellKind kind = s.rows[row].texts.Lookup(item->iSubItem, &text);
-  if (kind == CellKind::Text || (kind == CellKind::Unset && !TextIsCallback(s, row, item->iSubItem)))
-    return CopyTextToCaller(text, item->pszText, item->cchTextMax);
-  LVITEMW answer{};
-  answer.mask = LVIF_TEXT;
-  answer.iItem = row;
-  answer.iSubItem = item->iSubItem;
-  answer.pszText = item->pszText;
-  answer.cchTextMax = item->cchTextMax;
-  AskParent(s, &answer, LVIF_TEXT);
-  if (!item->pszText || item->pszText == LPSTR_TEXTCALLBACKW || item->cchTextMax < 1) return 0;
-  return static_cast<LRESULT>(std::char_traits<char16_t>::length(item->pszText));
-}
-
 LRESULT DeleteItem(ListViewState& s, int row) {
   if (!IsItem(s, row)) return FALSE;
   // A focused row gives up the focus before the parent hears of the

@@ -1,5 +1,5 @@
 // Rows: the LVM_* item messages (insert, delete, attributes, texts, state
-// queries, navigation).
+// queries, navigation). LVM_GETITEMTEXTW is in listview_item_text.h.
 #pragma once
 
 #include "listview_state.h"
@@ -10,7 +10,6 @@ LRESULT InsertItem(ListViewState& s, const LVITEMW* item);
 LRESULT SetItem(ListViewState& s, const LVITEMW* item);
 LRESULT GetItem(ListViewState& s, LVITEMW* item);
 LRESULT SetItemText(ListViewState& s, int row, const LVITEMW* item);
-LRESULT GetItemText(ListViewState& s, int row, LVITEMW* item);
 LRESULT DeleteItem(ListViewState& s, int row);
 LRESULT DeleteAllItems(ListViewState& s);
 LRESULT GetItemState(ListViewState& s, int row, UINT mask);

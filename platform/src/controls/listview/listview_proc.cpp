@@ -35,6 +35,7 @@
 #include "listview_input.h"
 #include "listview_item_ids.h"
 #include "listview_item_rects.h"
+#include "listview_item_text.h"
 #include "listview_items.h"
 #include "listview_keyboard.h"
 #include "listview_layout.h"
@@ -51,7 +52,30 @@
 
 namespace rt::listview {
 
-// The state pointer lives in the window's extra bytes (offset 0).
+namespace {
+
+// The list-view that had the last message, and its state. Messages come in
+// runs to one list-view (a sort's comparator asks one list for millions of
+// texts), and this pair lets them find their state without reading the
+// window's extra bytes again. Only this file writes the state pointer
+// (WM_NCCREATE, WM_NCDESTROY), and WM_NCDESTROY forgets the pair; handles
+// are never reused, so a remembered handle never names another window.
+// While none is remembered the handle is one no window has (an odd value),
+// so that a single comparison tells.
+const HWND kNoWindow = reinterpret_cast<HWND>(1);
+HWND g_lastWindow = kNoWindow;
+ListViewState* g_lastState = nullptr;
+
+void Remember(HWND hwnd, ListViewState* state) {
+  g_lastWindow = state ? hwnd : kNoWindow;
+  g_lastState = state;
+}
+
+}  // namespace
+
+// The state pointer lives in the window's extra bytes (offset 0). Read
+// there whoever asks: only the procedure, which has a message for a live
+// window, uses the pair above.
 ListViewState* StateOf(HWND hwnd) {
   return hwnd ? reinterpret_cast<ListViewState*>(GetWindowLongPtrW(hwnd, 0)) : nullptr;
 }
@@ -166,15 +190,18 @@ LRESULT HandleKeyUp(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+// Every message but the hot ones of ListViewProc.
+__attribute__((noinline)) LRESULT DecodeMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* state = new ListViewState;
     state->hwnd = hwnd;
     SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+    Remember(hwnd, state);
     return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
   ListViewState* state = StateOf(hwnd);
   if (!state) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  Remember(hwnd, state);
   ListViewState& s = *state;
   int w = static_cast<int>(wParam);
   LRESULT refusal = 0;
@@ -182,6 +209,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   switch (msg) {
     case WM_NCDESTROY:
       SetWindowLongPtrW(hwnd, 0, 0);
+      Remember(nullptr, nullptr);
       if (s.sorting)
         s.destroyedWhileSorting = true;  // the running sort frees it (RunSort)
       else
@@ -339,6 +367,26 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // default procedure, which passes it to the parent unchanged.
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+// The messages a sort's comparator and a regrouping send for every row are
+// decoded first, for the list-view that had the last message; none of them
+// is refused while a sort runs. Everything else, and the first message to
+// another list-view, goes through DecodeMessage.
+LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == g_lastWindow) {
+    ListViewState& s = *g_lastState;
+    // The comparator's request first: the others are one per row, it is two
+    // per comparison.
+    if (msg == LVM_GETITEMTEXTW) return GetItemText(s, static_cast<int>(wParam), Ptr<LVITEMW>(lParam));
+    switch (msg) {
+      case LVM_GETITEMW: return GetItem(s, Ptr<LVITEMW>(lParam));
+      case LVM_SETITEMW: return SetItem(s, Ptr<const LVITEMW>(lParam));
+      case LVM_GETITEMCOUNT: return ItemCount(s);
+      default: break;
+    }
+  }
+  return DecodeMessage(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ LRESULT SortItems(ListViewState& s, PFNLVCOMPARE compare, LPARAM context, bool b
 
 // Positions 0 .. count-1 in the order `after(a, b)` gives (true when
 // position a belongs after position b); equal ones keep their order.
-// `willCompare(p)` hears of each position a comparison or two ahead of the
+// `willCompare(p)` hears of each position a few comparisons ahead of the
 // one that reads it, so its data can be brought into the cache while the
 // current comparison runs. Both are called directly (a template, not a
 // function object): a sort of many rows makes millions of these calls.
@@ -73,13 +73,15 @@ std::vector<int> SortedPositions(int count, After after, WillCompare willCompare
       while (left < middle && right < high) {
         // The next comparison takes whichever front does not move now,
         // and the successor of the one that does; the one after it may
-        // take the successors' successors. Rows are asked for two
-        // comparisons ahead, as one comparison can be shorter than a
-        // read from memory.
-        if (left + 1 < middle) willCompare(order[left + 1]);
-        if (right + 1 < high) willCompare(order[right + 1]);
-        if (left + 2 < middle) willCompare(order[left + 2]);
-        if (right + 2 < high) willCompare(order[right + 2]);
+        // take the successors' successors, and so on. Rows are asked for
+        // three and four comparisons ahead: a comparison (two text
+        // requests) is much shorter than a read from memory, and the
+        // rows one and two ahead were asked for by the comparisons
+        // before (only the first few of a merge are not).
+        if (left + 3 < middle) willCompare(order[left + 3]);
+        if (right + 3 < high) willCompare(order[right + 3]);
+        if (left + 4 < middle) willCompare(order[left + 4]);
+        if (right + 4 < high) willCompare(order[right + 4]);
         merged[out++] = after(order[left], order[right]) ? order[right++] : order[left++];
       }
       while (left < middle) merged[out++] = order[left++];

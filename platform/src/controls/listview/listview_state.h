@@ -224,9 +224,8 @@ struct ListViewState {
   Layout layout;
 };
 
-inline bool IsItem(const ListViewState& s, int item) {
-  return item >= 0 && item < static_cast<int>(s.rows.size());
-}
+// A negative index, seen unsigned, is beyond every row.
+inline bool IsItem(const ListViewState& s, int item) { return static_cast<unsigned>(item) < s.rows.size(); }
 inline bool IsColumn(const ListViewState& s, int column) {
   return column >= 0 && column < static_cast<int>(s.columns.size());
 }

@@ -2,6 +2,7 @@
 // size and resolution of its screen.
 #include "host/host.h"
 
+#include "gdi/fonts.h"
 #include "system/display.h"
 #include "system/variables.h"
 
@@ -48,6 +49,9 @@ Host* MakeChosenHost() {
 
 Host& CurrentHost() {
   if (!g_host) {
+    // The host is made when the first window or DC is: fontconfig reads
+    // its set-up meanwhile, while the X connection is opened.
+    gdi::StartLoadingFonts();
     g_host = MakeChosenHost();
     DisplayChanged();
     system::SetFontRendering(g_host->DesktopFontRendering());

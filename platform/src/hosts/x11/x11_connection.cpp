@@ -35,7 +35,7 @@ X11Host::X11Host(Display* display) : display_(display) {
   XSelectInput(display_, root_, PropertyChangeMask);
   ReadWorkArea();
   ReadFontSettings();
-  OpenInputMethod();
+  // The input method is opened with the first key press (x11_input_method.cpp).
 }
 
 X11Host::~X11Host() {

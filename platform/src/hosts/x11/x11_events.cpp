@@ -53,16 +53,12 @@ bool X11Host::Translate(XEvent& xe, HostEvent* out) {
     case KeyRelease:
       return TranslateKey(xe, false, out);
     case Expose: {
+      // The window's pixels are presented again from its surface.
       HostWindow* w = Find(xe.xexpose.window);
       if (!w) return false;
-      if (w->pixels.empty()) {
-        out->kind = kExpose;
-        out->window = w->xid;
-        return true;
-      }
-      PutPixels(*w, xe.xexpose.x, xe.xexpose.y, xe.xexpose.x + xe.xexpose.width,
-                xe.xexpose.y + xe.xexpose.height);
-      return false;
+      out->kind = kExpose;
+      out->window = w->xid;
+      return true;
     }
     case ClientMessage:
       return TranslateClientMessage(xe, out);
@@ -112,6 +108,7 @@ bool X11Host::PollEvent(HostEvent* event) {
     // Xlib's own method rewrites a press it finishes a character with
     // into the press it sends back (key code 0): the key is kept here.
     unsigned int keycode = xe.type == KeyPress ? xe.xkey.keycode : 0;
+    if (xe.type == KeyPress) PrepareInputContext(xe.xkey.window);
     if (XFilterEvent(&xe, None)) {
       if (xe.type != KeyPress) continue;
       xe.xkey.keycode = keycode;
@@ -123,6 +120,7 @@ bool X11Host::PollEvent(HostEvent* event) {
 }
 
 void X11Host::WaitForEvent(int timeoutMs, std::vector<pollfd>& extra) {
+  ShowDueCursors();
   bool ready = !injected_.empty() || !translated_.empty();
   if (!ready) {
     XFlush(display_);

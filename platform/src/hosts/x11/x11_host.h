@@ -3,8 +3,8 @@
 // Each top-level window of the runtime becomes an undecorated X window
 // (_MOTIF_WM_HINTS without decorations: the runtime draws its own frame);
 // popups (menus) become override-redirect windows the desktop's window
-// manager does not touch. The host keeps a copy of every window's last
-// presented pixels, so Expose is answered here without a round trip.
+// manager does not touch. Pixels go to the server straight from the
+// window's surface; an Expose has the window manager present them again.
 //
 // At a display of more than 96 dpi (Xft.dpi) every window is shown at its
 // device rectangle, Scale() device pixels per logical pixel, and event
@@ -27,7 +27,7 @@
 //   x11_keyboard.cpp      key events
 //   x11_input_method.cpp  the X input method: text in UTF-8, dead keys
 //   x11_key_layout.cpp    virtual keys of the keyboard layout's keys
-//   x11_presentation.cpp  copying presented pixels to the X server
+//   x11_presentation.cpp  sending presented pixels to the X server
 //   x11_pointer.cpp       cursors, pointer grabs, the pointer position
 //   x11_coordinates.cpp   device positions and logical ones (the scale)
 //   x11_desktop_property.cpp string properties of the root window
@@ -113,6 +113,7 @@ class X11Host : public Host {
     bool popup = false;
     bool mapped = false;     // MapNotify seen (focus requests need a viewable window)
     bool wantFocus = false;  // focus asked for before the window was mapped
+    bool cursorDefined = false;  // carries the current cursor (set once it is mapped and drawn)
     bool shownOnce = false;       // shown at least once: later moves are the program's own
     bool movedByProgram = false;  // moved after it was shown (USPosition from then on)
     bool modal = false;      // _NET_WM_STATE_MODAL asked for
@@ -120,8 +121,6 @@ class X11Host : public Host {
     RECT shown{};            // the same in device pixels: where the X window is
     ::Window frame = 0;      // the window manager's frame after a reparent (0 = none)
     XIC inputContext = nullptr;
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // copy of what was presented, width x height
   };
 
   struct Atoms {
@@ -153,6 +152,7 @@ class X11Host : public Host {
   bool TranslateClientMessage(XEvent& xe, HostEvent* out);
   // x11_input_method.cpp
   void OpenInputMethod();
+  void PrepareInputContext(::Window xid);
   void CreateInputContext(HostWindow& w);
   void DestroyInputContext(HostWindow& w);
   std::string LookupText(HostWindow* w, XKeyEvent& key, KeySym* sym);
@@ -160,10 +160,10 @@ class X11Host : public Host {
   UINT VirtualKeyForKeycode(unsigned int keycode, unsigned int state);
   // x11_window_ops.cpp
   void RequestActivation(::Window xid);
-  // x11_presentation.cpp
-  void PutPixels(HostWindow& w, int left, int top, int right, int bottom);
   // x11_pointer.cpp
   Cursor CursorFor(Shape shape);
+  void ShowCursorOn(HostWindow& w);
+  void ShowDueCursors();
   // x11_events.cpp: one X event into a host event; false when it makes none.
   bool Translate(XEvent& xe, HostEvent* out);
   bool TranslateStructure(XEvent& xe, HostEvent* out);
@@ -191,10 +191,12 @@ class X11Host : public Host {
   std::deque<HostEvent> translated_;  // further events made from the last X event
   Time lastUserTime_ = CurrentTime;   // of the last key or button event
   XIM inputMethod_ = nullptr;
+  bool inputMethodOpened_ = false;  // tried (with the first key press)
   std::map<unsigned long, UINT> keycodeVk_;  // (keycode, group) -> VK_*, cleared on a mapping change
   system::FontRendering fontRendering_;
   std::map<Shape, Cursor> cursors_;
   Shape cursorShape_ = Shape::Arrow;
+  bool cursorsDue_ = false;  // a window was mapped and waits for its cursor
   ::Window grabbed_ = 0;
 };
 

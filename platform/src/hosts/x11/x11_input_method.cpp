@@ -51,6 +51,21 @@ void X11Host::OpenInputMethod() {
   }
 }
 
+// Opening Xlib's own method reads the locale's whole compose table,
+// which costs more than the rest of the start-up together, for windows
+// that may never see a key: the method is opened, and a window's input
+// context made, when the first key is pressed in it.
+void X11Host::PrepareInputContext(::Window xid) {
+  HostWindow* w = Find(xid);
+  if (!w || w->popup || w->inputContext) return;
+  if (!inputMethodOpened_) {
+    inputMethodOpened_ = true;
+    OpenInputMethod();
+  }
+  CreateInputContext(*w);
+  if (w->inputContext) XSetICFocus(w->inputContext);  // keys come to the window that has the focus
+}
+
 void X11Host::CreateInputContext(HostWindow& w) {
   if (!inputMethod_ || w.inputContext) return;
   w.inputContext = XCreateIC(inputMethod_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,

@@ -33,15 +33,44 @@ Cursor X11Host::CursorFor(Shape shape) {
   return cursor;
 }
 
+// A cursor is made (and the cursor theme read, which is costly) only once
+// a window that shows it is mapped: a shape set while nothing is visible,
+// such as a wait cursor during start-up, is only remembered.
 void X11Host::SetCursorShape(Shape shape) {
   // WM_SETCURSOR asks on every mouse move; only a change reaches the server.
   if (shape == cursorShape_) return;
   cursorShape_ = shape;
-  Cursor cursor = CursorFor(shape);
-  for (auto& entry : windows_) XDefineCursor(display_, entry.second.xid, cursor);
-  if (grabbed_)
-    XChangeActivePointerGrab(display_, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, cursor, CurrentTime);
-  XFlush(display_);
+  bool sent = false;
+  for (auto& entry : windows_) {
+    HostWindow& w = entry.second;
+    w.cursorDefined = false;  // an unmapped window takes the shape when it is mapped
+    if (w.mapped) {
+      ShowCursorOn(w);
+      sent = true;
+    }
+  }
+  if (grabbed_) {
+    XChangeActivePointerGrab(display_, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, CursorFor(shape),
+                             CurrentTime);
+    sent = true;
+  }
+  if (sent) XFlush(display_);
+}
+
+// A window just mapped takes its cursor when the program next waits for
+// events, that is once the window's first frame is drawn: making the
+// cursor reads the cursor theme, which the frame does not need.
+void X11Host::ShowDueCursors() {
+  if (!cursorsDue_) return;
+  cursorsDue_ = false;
+  for (auto& entry : windows_)
+    if (entry.second.mapped) ShowCursorOn(entry.second);
+}
+
+void X11Host::ShowCursorOn(HostWindow& w) {
+  if (w.cursorDefined) return;
+  w.cursorDefined = true;
+  XDefineCursor(display_, w.xid, CursorFor(cursorShape_));
 }
 
 void X11Host::GrabPointer(uint64_t window) {

@@ -30,6 +30,7 @@ bool X11Host::TranslateStructure(XEvent& xe, HostEvent* out) {
       HostWindow* w = Find(xe.xmap.window);
       if (!w) return false;
       w->mapped = true;
+      cursorsDue_ = true;  // once its first frame is drawn
       if (w->wantFocus) {
         w->wantFocus = false;
         XSetInputFocus(display_, w->xid, RevertToParent, CurrentTime);

@@ -22,10 +22,9 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
   attributes.override_redirect = popup ? True : False;
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
                           KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
-  attributes.cursor = CursorFor(cursorShape_);
   ::Window xid = XCreateWindow(display_, root_, device.left, device.top, width, height, 0, depth_,
                                InputOutput, visual_,
-                               CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask | CWCursor,
+                               CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask,
                                &attributes);
   // One GC serves all windows: they share the visual and depth.
   if (!gc_) gc_ = XCreateGC(display_, xid, 0, nullptr);
@@ -53,7 +52,6 @@ uint64_t X11Host::CreateHostWindow(const RECT& screenRect, bool popup, const std
     XSetWMHints(display_, xid, hints);
     XFree(hints);
     SetTitle(xid, title);
-    CreateInputContext(w);
   }
   return xid;
 }

@@ -9,6 +9,7 @@
 #include "resource/image_loading.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace rt;
 
@@ -30,12 +31,16 @@ bool IsModal(const Window* w) {
          (w->style & WS_CAPTION) == WS_CAPTION;
 }
 
-void AddImage(HICON icon, std::vector<host::IconImage>* images) {
-  host::IconImage image;
-  if (!gdi::IconPixels(icon, &image.width, &image.height, &image.pixels)) return;
+// Adds `image` unless there is one of its size already.
+void AddImage(const host::IconImage& image, std::vector<host::IconImage>* images) {
   for (const host::IconImage& have : *images)
     if (have.width == image.width && have.height == image.height) return;
-  images->push_back(std::move(image));
+  images->push_back(image);
+}
+
+void AddImage(HICON icon, std::vector<host::IconImage>* images) {
+  host::IconImage image;
+  if (gdi::IconPixels(icon, &image.width, &image.height, &image.pixels)) AddImage(image, images);
 }
 
 // The sizes the icon group has, from its directory (GRPICONDIR).
@@ -55,21 +60,39 @@ std::vector<int> GroupSizes(HMODULE module, LPCWSTR name) {
 }
 
 // Every image of the icon's group at the desktop sizes when the icon came
-// from a resource, else the icon's own image.
+// from a resource, else the icon's own image. A shared icon (the only kind
+// with a resource behind it) never changes or goes away, so its images are
+// read from the group once.
 void AddIconFamily(HICON icon, std::vector<host::IconImage>* images) {
   if (!icon) return;
   HMODULE module = nullptr;
   resource::ResourceId id;
+  static std::map<HICON, std::vector<host::IconImage>> sharedFamilies;
+  auto known = sharedFamilies.find(icon);
+  if (known != sharedFamilies.end()) {
+    for (const host::IconImage& image : known->second) AddImage(image, images);
+    return;
+  }
   if (resource::FindSharedImageSource(icon, &module, &id) && module) {
     LPCWSTR name = id.IsOrdinal() ? MAKEINTRESOURCEW(id.ordinal) : reinterpret_cast<LPCWSTR>(id.text.c_str());
     std::vector<int> sizes = GroupSizes(module, name);
+    // The icon is one of the group's images already: it is read only
+    // for the other sizes.
+    std::vector<host::IconImage> family;
+    AddImage(icon, &family);
     for (int size : kDesktopIconSizes) {
       if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) continue;
+      bool have = false;
+      for (const host::IconImage& image : family) have = have || (image.width == size && image.height == size);
+      if (have) continue;
       HICON image = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, size, size, 0));
       if (!image) continue;
-      AddImage(image, images);
+      AddImage(image, &family);
       DestroyIcon(image);
     }
+    for (const host::IconImage& image : family) AddImage(image, images);
+    sharedFamilies.emplace(icon, std::move(family));
+    return;
   }
   AddImage(icon, images);
 }
@@ -95,7 +118,7 @@ void UpdateHostIcons(Window* top) {
   if (!top || top->parent || !top->hostWindow) return;
   std::vector<host::IconImage> images;
   AddIconFamily(top->iconBig, &images);
-  AddIconFamily(top->iconSmall, &images);
+  if (top->iconSmall != top->iconBig) AddIconFamily(top->iconSmall, &images);  // the same images again
   std::sort(images.begin(), images.end(),
             [](const host::IconImage& a, const host::IconImage& b) { return a.width < b.width; });
   host::CurrentHost().SetHostWindowIcons(top->hostWindow, images);

@@ -137,10 +137,11 @@ __attribute__((noinline)) LRESULT SendObservedOrFailed(HWND hwnd, UINT msg, WPAR
 // The common way, a look-up and the call, apart from the rare ones, so that
 // nothing is kept across the call but what the nesting count needs.
 extern "C" LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Window* w = g_manager && !AnyMessageObserver() ? LookUpRecord(hwnd) : nullptr;
-  if (!w || !w->proc) return SendObservedOrFailed(hwnd, msg, wParam, lParam);
-  ++g_manager->sendDepth;
-  LRESULT result = w->proc(hwnd, msg, wParam, lParam);
+  Window* w = AnyMessageObserver() ? nullptr : LookUpRecord(hwnd);
+  WNDPROC proc = w ? w->proc : nullptr;
+  if (!proc) return SendObservedOrFailed(hwnd, msg, wParam, lParam);
+  ++g_manager->sendDepth;  // a window exists, so the manager does
+  LRESULT result = proc(hwnd, msg, wParam, lParam);
   WindowManager& m = *g_manager;
   --m.sendDepth;
   m.changedSinceIdle = true;

@@ -31,15 +31,26 @@ HWND AllocateHandle() {
 
 Window* FindWindowRecord(HWND hwnd) { return LookUpRecord(hwnd); }
 
+RecordSlots g_recordSlots;  // constant-initialised: empty before any constructor runs
+
 void SetHandleSlot(HWND hwnd, Window* w) {
-  std::vector<Window*>& slots = Manager().byHandle;
+  RecordSlots& r = g_recordSlots;
   const size_t slot = HandleSlot(hwnd);
-  if (slot == SIZE_MAX) return;
-  if (slot >= slots.size()) {
+  // Only handles that were handed out have slots.
+  if (slot == 0 || slot > HandleSlot(reinterpret_cast<HWND>(Manager().nextHandle))) return;
+  if (slot >= r.count) {
     if (!w) return;
-    slots.resize(slot + 1, nullptr);
+    if (slot >= r.capacity) {
+      const size_t capacity = std::max<size_t>(64, 2 * (slot + 1));
+      Window** grown = new Window*[capacity]();
+      std::copy(r.slots, r.slots + r.count, grown);
+      delete[] r.slots;
+      r.slots = grown;
+      r.capacity = capacity;
+    }
+    r.count = slot + 1;  // the slots between were zeroed when allocated and never set
   }
-  slots[slot] = w;
+  r.slots[slot] = w;
 }
 
 static bool SameClassName(const std::u16string& a, const char16_t* b) {

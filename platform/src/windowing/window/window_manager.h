@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,15 +31,12 @@ struct PendingCharacters {
 };
 
 // Handles are kHandleBase + 2, + 4, ... in creation order and never reused,
-// so a handle's slot in WindowManager::byHandle is its distance from the
-// base in steps of two.
+// so a handle's slot in g_recordSlots is its distance from the base in
+// steps of two.
 constexpr uintptr_t kHandleBase = 0x10010;
 
 struct WindowManager {
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
-  // The same live records by handle slot (HandleSlot): every message looks
-  // its window up, and this look-up is an index. Null where a window is gone.
-  std::vector<Window*> byHandle;
   // Records of destroyed windows, freed when no message is being sent, so
   // that a caller up the stack that still holds a pointer stays safe.
   std::vector<std::unique_ptr<Window>> graveyard;
@@ -92,20 +90,33 @@ inline WindowManager& Manager() { return g_manager ? *g_manager : MakeManager();
 void EnsureBuiltinClasses();
 HWND AllocateHandle();
 
-// Slot of a handle in byHandle; SIZE_MAX for a value no handle can have.
+// The live records of WindowManager::windows again, by handle slot
+// (HandleSlot), null where a window is gone: every message looks its window
+// up, and this look-up is one bounds check and one load. Kept beside the
+// manager rather than in it, so that looking up needs no manager (before
+// the first window there are no slots). Written only by SetHandleSlot; like
+// the manager it lives until the process ends.
+struct RecordSlots {
+  Window** slots = nullptr;
+  size_t count = 0;     // slots in use: one past the highest handle's
+  size_t capacity = 0;  // slots allocated
+};
+extern RecordSlots g_recordSlots;
+
+// Slot of a handle in g_recordSlots. Handles are even and above the base:
+// the rotation by one turns any other value into a slot far beyond every
+// real one (an odd value gets the top bit, one below the base wraps
+// around), and the base itself into slot 0, which no window has.
 inline size_t HandleSlot(HWND hwnd) {
-  const uintptr_t value = reinterpret_cast<uintptr_t>(hwnd);
-  if (value <= kHandleBase || (value & 1) != 0) return SIZE_MAX;
-  return (value - kHandleBase) >> 1;
+  const uintptr_t distance = reinterpret_cast<uintptr_t>(hwnd) - kHandleBase;
+  constexpr int kTopBit = std::numeric_limits<uintptr_t>::digits - 1;
+  return static_cast<size_t>((distance >> 1) | (distance << kTopBit));
 }
 
-// FindWindowRecord (window.h) for the hot paths of this folder. Before the
-// manager exists no window does, so looking up does not make it.
+// FindWindowRecord (window.h) for the hot paths of this folder.
 inline Window* LookUpRecord(HWND hwnd) {
-  if (!g_manager) return nullptr;
-  const std::vector<Window*>& slots = g_manager->byHandle;
   const size_t slot = HandleSlot(hwnd);
-  return slot < slots.size() ? slots[slot] : nullptr;
+  return slot < g_recordSlots.count ? g_recordSlots.slots[slot] : nullptr;
 }
 // Enters or clears a record's slot as the window is made or freed.
 void SetHandleSlot(HWND hwnd, Window* w);
