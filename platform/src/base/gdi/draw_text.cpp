@@ -85,7 +85,7 @@ void Underline(PangoLayout* layout, int begin, int end) {
 int LineWidth(PangoLayoutLine* line) {
   long advance = 0;
   for (GSList* run = line->runs; run; run = run->next)
-    advance += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs);
+    advance += GlyphAdvance(static_cast<PangoGlyphItem*>(run->data)->glyphs);
   return int((advance + PANGO_SCALE - 1) / PANGO_SCALE);
 }
 

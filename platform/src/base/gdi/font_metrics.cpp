@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gdi/fonts.h"
+#include "gdi/shaped_text.h"
 
 namespace rt::gdi {
 namespace {
@@ -71,7 +72,7 @@ CellMetrics MeasureCell(const PangoFontDescription* description) {
     auto* item = static_cast<PangoItem*>(l->data);
     if (item->analysis.font) Widen(&extents, item->analysis.font);
     pango_shape_full(sample + item->offset, item->length, sample, length, &item->analysis, glyphs);
-    advance += pango_glyph_string_get_width(glyphs);
+    advance += GlyphAdvance(glyphs);
     pango_item_free(item);
   }
   g_list_free(items);

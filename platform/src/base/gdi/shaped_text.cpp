@@ -12,6 +12,12 @@ bool IsPlainRun(std::u16string_view text) {
   return true;
 }
 
+long GlyphAdvance(const PangoGlyphString* glyphs) {
+  long advance = 0;
+  for (int i = 0; i < glyphs->num_glyphs; ++i) advance += glyphs->glyphs[i].geometry.width;
+  return advance;
+}
+
 ShapedLine::ShapedLine(const PangoFontDescription* description, const std::string& utf8) {
   PangoContext* context = MeasureContext();
   int length = int(utf8.size());
@@ -27,7 +33,7 @@ ShapedLine::ShapedLine(const PangoFontDescription* description, const std::strin
     PangoGlyphString* glyphs = pango_glyph_string_new();
     pango_shape_with_flags(utf8.data() + item->offset, item->length, utf8.data(), length, &item->analysis, glyphs,
                            flags);
-    advance_ += pango_glyph_string_get_width(glyphs);
+    advance_ += GlyphAdvance(glyphs);
     runs_.push_back(Run{item, glyphs});
   }
   g_list_free(items);

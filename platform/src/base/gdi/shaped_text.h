@@ -24,6 +24,11 @@ namespace rt::gdi {
 // control characters (which a layout handles on its own).
 bool IsPlainRun(std::u16string_view text);
 
+// The advance of a glyph string in pango units, summed in 64 bits:
+// pango_glyph_string_get_width sums in an int, which a run of a few dozen
+// glyphs in a font of tens of thousands of pixels passes.
+long GlyphAdvance(const PangoGlyphString* glyphs);
+
 class ShapedLine {
  public:
   // `utf8` must be a plain run (IsPlainRun).
