@@ -129,6 +129,23 @@ TEST_F(ShapeTest, GradientFillRunsFromFirstToLastColour) {
   EXPECT_GT(GetBValue(mid), 0);
 }
 
+// A gradient that starts above the surface shows the colours of the rows
+// that fall on it; one as tall as the int range (a button of a hostile
+// size) costs no more than the surface, only its first rows showing.
+TEST_F(ShapeTest, GradientFillBeyondTheSurfaceShowsItsVisibleRows) {
+  TRIVERTEX v[2] = {{0, -247, 0xFF00, 0, 0, 0}, {4, 248, 0, 0, 0xFF00, 0}};  // 495 rows, -247..247
+  GRADIENT_RECT mesh{0, 1};
+  ASSERT_TRUE(GradientFill(hdc_, v, 2, &mesh, 1, GRADIENT_FILL_RECT_V));
+  EXPECT_EQ(Pixel(0, 0), RGB(128, 0, 128));  // row 0 is halfway
+  EXPECT_EQ(Pixel(3, 47), RGB(103, 0, 152));  // row 294 of 495
+  EXPECT_EQ(Pixel(4, 0), kWhite);
+
+  TRIVERTEX tall[2] = {{10, 0, 0, 0xFF00, 0, 0}, {14, INT_MAX, 0, 0, 0xFF00, 0}};
+  ASSERT_TRUE(GradientFill(hdc_, tall, 2, &mesh, 1, GRADIENT_FILL_RECT_V));
+  EXPECT_EQ(Pixel(10, 0), RGB(0, 255, 0));
+  EXPECT_EQ(Pixel(13, 47), RGB(0, 255, 0));
+}
+
 TEST_F(ShapeTest, EllipseStaysInsideItsRectangle) {
   HGDIOBJ old = SelectObject(hdc_, GetStockObject(BLACK_BRUSH));
   ASSERT_TRUE(Ellipse(hdc_, 10, 10, 30, 20));

@@ -259,12 +259,20 @@ BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertexCount, PVOID 
     const TRIVERTEX& first = (horizontal ? a.x <= b.x : a.y <= b.y) ? a : b;
     const TRIVERTEX& last = (&first == &a) ? b : a;
     COLORREF c0 = Color16(first), c1 = Color16(last);
-    int steps = horizontal ? r.right - r.left : r.bottom - r.top;
-    for (int s = 0; s < steps; ++s) {
-      double t = steps > 1 ? double(s) / (steps - 1) : 0.0;
+    if (!canvas.ok()) continue;
+    // One line per pixel of the gradient's length, but only the lines that
+    // can show are filled: a gradient as long as the int range costs what
+    // the visible part costs. In 64 bits, as the length may pass INT_MAX.
+    const long long steps = horizontal ? static_cast<long long>(r.right) - r.left : static_cast<long long>(r.bottom) - r.top;
+    const RECT shown = canvas.Visible(r);
+    const long long from = horizontal ? static_cast<long long>(shown.left) - r.left : static_cast<long long>(shown.top) - r.top;
+    const long long to = horizontal ? static_cast<long long>(shown.right) - r.left : static_cast<long long>(shown.bottom) - r.top;
+    for (long long s = from; s < to; ++s) {
+      double t = steps > 1 ? double(s) / double(steps - 1) : 0.0;
       auto mix = [&](int u, int v) { return int(std::lround(u + (v - u) * t)); };
       COLORREF c = RGB(mix(GetRValue(c0), GetRValue(c1)), mix(GetGValue(c0), GetGValue(c1)), mix(GetBValue(c0), GetBValue(c1)));
-      RECT line = horizontal ? RECT{r.left + s, r.top, r.left + s + 1, r.bottom} : RECT{r.left, r.top + s, r.right, r.top + s + 1};
+      const LONG at = static_cast<LONG>((horizontal ? r.left : r.top) + s);  // inside `shown`
+      RECT line = horizontal ? RECT{at, shown.top, at + 1, shown.bottom} : RECT{shown.left, at, shown.right, at + 1};
       canvas.FillRect(line, c);
     }
   }
