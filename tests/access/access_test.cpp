@@ -270,7 +270,7 @@ TEST(AccessModel, AButtonPressIsAClickOnTheButton) {
   rt::testing::SetIdleHandler([&] {
     HWND hwnd = dialog.GetSafeHwnd();
     if (!hwnd) return;
-    if (++turn == 1) EXPECT_TRUE(TheTree().DoAction(MakeKey(NodeKind::Window, ::GetDlgItem(hwnd, IDCANCEL)), 0));
+    if (++turn == 1) { EXPECT_TRUE(TheTree().DoAction(MakeKey(NodeKind::Window, ::GetDlgItem(hwnd, IDCANCEL)), 0)); }
     if (turn > 100) ::EndDialog(hwnd, -2);
     ::PostMessageW(hwnd, WM_NULL, 0, 0);
   });

@@ -108,7 +108,7 @@ TEST_P(AtScale, FocusFrameDrawnTwiceLeavesNoTrace) {
       size_t i = static_cast<size_t>(y) * canvas.DeviceWidth() + x;
       bool onRing = x >= ring.left && x < ring.right && y >= ring.top && y < ring.bottom &&
                     !(x >= inside.left && x < inside.right && y >= inside.top && y < inside.bottom);
-      if (!onRing) EXPECT_EQ(drawn[i], before[i]) << x << "," << y;
+      if (!onRing) { EXPECT_EQ(drawn[i], before[i]) << x << "," << y; }
     }
   EXPECT_NE(drawn, before);
   ASSERT_TRUE(DrawFocusRect(canvas.dc(), &frame));

@@ -68,7 +68,7 @@ TEST_F(ListViewCallbacks, ItemChangedFieldsOfEachKindOfChange) {
     EXPECT_EQ(changed[0].newState, c.newState);
     EXPECT_EQ(changed[0].oldState, c.oldState);
     EXPECT_EQ(changed[0].changed, c.changed);
-    if (c.mask & LVIF_PARAM) EXPECT_EQ(changed[0].param, c.param);
+    if (c.mask & LVIF_PARAM) { EXPECT_EQ(changed[0].param, c.param); }
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(ListViewCallbacks, SubItemsHaveStatesOfTheirOwnAndTheRowsData) {
     LVITEMW item = GetItem(r.mask, r.subItem, r.stateMask, &ok);
     EXPECT_TRUE(ok) << r.what;
     EXPECT_EQ(item.state, r.state) << r.what;
-    if (r.mask & LVIF_PARAM) EXPECT_EQ(item.lParam, 123456) << r.what;
+    if (r.mask & LVIF_PARAM) { EXPECT_EQ(item.lParam, 123456) << r.what; }
   }
 
   // A sub-item's state is set apart from the row's.
@@ -174,10 +174,11 @@ TEST_F(ListViewCallbacks, TextsTheParentSupplies) {
       EXPECT_EQ(asked.changed & LVIF_TEXT, static_cast<UINT>(LVIF_TEXT));
       EXPECT_EQ(std::u16string(buffer_), u"given") << "copied into the caller's buffer";
     }
-    if (c.markerBack)
+    if (c.markerBack) {
       EXPECT_EQ(item.pszText, LPSTR_TEXTCALLBACKW);
-    else if (!c.requests)
+    } else if (!c.requests) {
       EXPECT_EQ(std::u16string(item.pszText), u"own");
+    }
   }
   // What the parent gives is what the row shows and is read as.
   EXPECT_EQ(Cell(0, 0), u"given");

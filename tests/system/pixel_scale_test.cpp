@@ -14,7 +14,7 @@ TEST(PixelScale, FollowsTheDisplaysDpiAndNeverShrinks) {
   } cases[] = {{96, 1.0}, {120, 1.25}, {144, 1.5}, {192, 2.0}, {288, 3.0}, {72, 1.0}};
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(PixelScale::ForDpi(c.dpi).factor, c.factor) << c.dpi;
-    if (c.dpi >= 96) EXPECT_EQ(PixelScale::ForDpi(c.dpi).Dpi(), c.dpi);
+    if (c.dpi >= 96) { EXPECT_EQ(PixelScale::ForDpi(c.dpi).Dpi(), c.dpi); }
   }
   PixelScale five{1.25};
   EXPECT_EQ(five.Edge(4), 5);  // four logical pixels take five device pixels

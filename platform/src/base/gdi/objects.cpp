@@ -35,6 +35,7 @@ const char* KindName(ObjectKind kind) {
     case ObjectKind::Bitmap: return "bitmap";
     case ObjectKind::DC: return "dc";
     case ObjectKind::Icon: return "icon";
+    case ObjectKind::Region: return "region";
   }
   return "?";
 }

@@ -8,7 +8,6 @@ namespace rt::header {
 namespace {
 
 // Chevron of the themed look: 7 by 4 pixels, lines two pixels thick.
-constexpr int kChevronHalfWidth = 3;
 constexpr int kChevronRows = 4;
 constexpr int kChevronTopGap = 1;
 constexpr int kDropMarkerWidth = 2;
