@@ -211,6 +211,27 @@ TEST_F(TextTest, EndEllipsisKeepsTextInsideTheRectangle) {
   EXPECT_GT(ink.right, 30);
 }
 
+// Only the part of a long line that can show is laid out; the picture is
+// the one the whole text gives, ellipsis included.
+TEST_F(TextTest, EndEllipsisOfAVeryLongLineDrawsAsItsVisiblePart) {
+  auto drawn = [&](const std::u16string& text) {
+    Open(200, 60);
+    SelectObject(hdc_, font_);
+    SetBkMode(hdc_, TRANSPARENT);
+    RECT r{10, 10, 150, 30};
+    DrawTextW(hdc_, text.c_str(), int(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    std::string rows;
+    for (int y = 10; y < 30; ++y) rows += Row(y, 0, 200) + "\n";
+    return rows;
+  };
+  std::u16string pattern = u"Copenhagen \U0001F600 ";
+  std::u16string longText;
+  while (longText.size() < 70000) longText += pattern;
+  std::u16string shortText = longText.substr(0, 200);
+  EXPECT_EQ(drawn(longText), drawn(shortText));
+  EXPECT_NE(drawn(shortText), drawn(u"Copenhagen"));
+}
+
 TEST_F(TextTest, DrawTextClipsToTheRectangleUnlessNoClip) {
   RECT r{10, 10, 30, 30};
   SetBkMode(hdc_, TRANSPARENT);

@@ -89,6 +89,21 @@ int LineWidth(PangoLayoutLine* line) {
   return int((advance + PANGO_SCALE - 1) / PANGO_SCALE);
 }
 
+// A single line ended with an ellipsis shows only what fits its box: no
+// glyph a font draws is narrower than a quarter of a pixel per code unit
+// in practice, so a prefix of four code units per pixel (and some to
+// spare) is still wider than the box and is ellipsized exactly where the
+// whole text would be. Laying out the rest only to drop it costs seconds
+// for a caption of tens of thousands of characters.
+void KeepVisiblePrefix(ShownText& text, int boxWidth) {
+  const size_t keep = size_t(boxWidth) * 4 + 64;
+  if (text.shown.size() <= keep) return;
+  size_t cut = keep;
+  if (text.shown[cut - 1] >= 0xD800 && text.shown[cut - 1] < 0xDC00) --cut;  // not inside a surrogate pair
+  text.shown.resize(cut);
+  if (text.mnemonic >= int(cut)) text.mnemonic = -1;
+}
+
 struct PlacedLine {
   PangoLayoutLine* line;  // null: the plain line
   int x;      // left edge of the line's text, logical
@@ -108,15 +123,15 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
   const FontMetrics& metrics = font->face->Metrics();
   int length = TextLength(text, count);
   ShownText shown = ApplyPrefixes(text, length, format);
-  int begin = -1, end = -1;
-  std::string utf8 = Utf8WithRange(shown.shown, shown.mnemonic, &begin, &end);
-
   const int lineHeight = metrics.ascent + metrics.descent;
   // Pango measures in 1/1024 pixels within an int: wider boxes wrap and
   // align as one of about two million pixels.
   const int rectWidth = static_cast<int>(std::clamp<long long>(
       static_cast<long long>(rect->right) - rect->left, 0, INT_MAX / PANGO_SCALE));
   const bool singleLine = format & DT_SINGLELINE;
+  if (singleLine && (format & DT_END_ELLIPSIS) && !(format & DT_CALCRECT)) KeepVisiblePrefix(shown, rectWidth);
+  int begin = -1, end = -1;
+  std::string utf8 = Utf8WithRange(shown.shown, shown.mnemonic, &begin, &end);
   const bool wraps = (format & DT_WORDBREAK) && !singleLine;
 
   // A plain line in a plain font that fits (so that it is neither wrapped
