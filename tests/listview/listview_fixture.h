@@ -87,6 +87,16 @@ class ListViewTest : public ::testing::Test {
   }
 
   LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessageW(list_, msg, wParam, lParam); }
+  // The vertical scroll bar as the list-view set it, and the first row shown.
+  SCROLLINFO Bar() {
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    EXPECT_TRUE(GetScrollInfo(list_, SB_VERT, &si));
+    return si;
+  }
+  int Position() { return GetScrollPos(list_, SB_VERT); }
+  int TopIndex() { return static_cast<int>(Send(LVM_GETTOPINDEX)); }
 
   int AddColumn(const std::u16string& text, int width, int index = 1000, int fmt = LVCFMT_LEFT) {
     std::u16string copy = text;

@@ -21,7 +21,6 @@ class ListViewGeometry : public ListViewTest {
     EXPECT_EQ(r, info.iItem);
     return static_cast<int>(r);
   }
-  int TopIndex() { return static_cast<int>(Send(LVM_GETTOPINDEX)); }
 };
 
 TEST_F(ListViewGeometry, RowsStackUnderTheHeaderAtOneRowHeight) {

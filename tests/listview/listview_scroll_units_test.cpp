@@ -18,15 +18,6 @@ namespace {
 
 class ListViewScrollUnits : public ListViewTest {
  protected:
-  SCROLLINFO Bar() {
-    SCROLLINFO si{};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_ALL;
-    EXPECT_TRUE(GetScrollInfo(list_, SB_VERT, &si));
-    return si;
-  }
-  int Position() { return GetScrollPos(list_, SB_VERT); }
-  int TopIndex() { return static_cast<int>(Send(LVM_GETTOPINDEX)); }
   void VScroll(int code) { Send(WM_VSCROLL, static_cast<WPARAM>(code)); }
   void ScrollBy(int dy) { EXPECT_TRUE(Send(LVM_SCROLL, 0, dy)); }
   void Key(UINT vk) {

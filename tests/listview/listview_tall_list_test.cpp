@@ -77,15 +77,6 @@ class ListViewTallList : public ListViewTest, public ::testing::WithParamInterfa
     ListViewTest::TearDown();
   }
 
-  SCROLLINFO Bar() {
-    SCROLLINFO si{};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_ALL;
-    EXPECT_TRUE(GetScrollInfo(list_, SB_VERT, &si));
-    return si;
-  }
-  int Position() { return GetScrollPos(list_, SB_VERT); }
-  int TopIndex() { return static_cast<int>(Send(LVM_GETTOPINDEX)); }
   // LVM_HITTEST (with iGroup, as wParam -1 asks) or LVM_SUBITEMHITTEST.
   LVHITTESTINFO Hit(POINT client, UINT msg = LVM_HITTEST) {
     LVHITTESTINFO info{};
